@@ -1,0 +1,84 @@
+#pragma once
+// The Game Loop and the Service Locator of the engine: one runtime owns time, randomness, the
+// scheduler, the scenes, input and the platform services, and steps them frame by frame.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/device.h"
+#include "platform/engine/game_time.h"
+#include "platform/engine/input_state.h"
+#include "platform/engine/localization.h"
+#include "platform/engine/random.h"
+#include "platform/engine/resources.h"
+#include "platform/engine/scene_manager.h"
+#include "platform/engine/scheduler.h"
+#include "platform/engine/settings.h"
+#include "platform/engine/wall_clock.h"
+
+namespace engine {
+
+class runtime {
+public:
+    runtime();
+    runtime(const runtime&) = delete;
+    runtime& operator=(const runtime&) = delete;
+    ~runtime();
+
+    static runtime& current();
+    static bool has_current();
+
+    game_time& time() { return time_; }
+    random_source& random() { return random_; }
+    class scheduler& scheduler() { return scheduler_; }
+    scene_manager& scenes() { return scenes_; }
+    input_state& input() { return input_; }
+    wall_clock& clock() { return clock_; }
+    class settings& settings() { return settings_; }
+    class resources& resources() { return resources_; }
+    class localization& localization() { return localization_; }
+    device_flags& device() { return device_; }
+    const std::string& data_dir() const { return data_dir_; }
+    void set_data_dir(std::string dir) { data_dir_ = std::move(dir); }
+
+    // One frame of `real_dt` seconds: scene switch, fixed steps, updates, timers, destruction.
+    void frame(float real_dt);
+    // Called once per fixed step after the components' fixed_update (the physics world steps here).
+    std::vector<std::function<void(float)>> fixed_step_hooks;
+
+    // Application lifecycle, as the device reports it.
+    void application_pause(bool paused);
+    void application_quit();
+    bool quit_requested() const { return quit_requested_; }
+    void request_quit() { quit_requested_ = true; }
+
+    // Visible components of the open scenes in tree order: the kept scene first.
+    std::vector<component*> visible_components() const;
+    std::vector<game_object*> open_roots() const;
+
+    // Pointer events delivered to an object's components.
+    void pointer_down(game_object& target);
+    void pointer_up(game_object& target);
+    void pointer_click(game_object& target);
+    void pointer_exit(game_object& target);
+    void pointer_drag(game_object& target, vec2 delta);
+
+private:
+    game_time time_;
+    random_source random_;
+    class scheduler scheduler_;
+    scene_manager scenes_;
+    input_state input_;
+    wall_clock clock_;
+    class settings settings_;
+    class resources resources_;
+    class localization localization_;
+    device_flags device_;
+    std::string data_dir_ = ".";
+    double fixed_accumulator_ = 0;
+    bool quit_requested_ = false;
+    runtime* previous_ = nullptr;
+};
+
+}  // namespace engine

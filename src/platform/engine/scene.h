@@ -1,0 +1,55 @@
+#pragma once
+// A scene: the roots of an object tree that is built by a registered builder and lives until the
+// next scene replaces it. Scenes may carry extensions (the physics world) that end with them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/game_object.h"
+
+namespace engine {
+
+class scene_extension {
+public:
+    virtual ~scene_extension() = default;
+};
+
+class scene {
+public:
+    explicit scene(std::string name);
+    scene(const scene&) = delete;
+    scene& operator=(const scene&) = delete;
+    ~scene();
+
+    const std::string& name() const { return name_; }
+    game_object& create(std::string name);  // a new root object
+    const std::vector<std::unique_ptr<game_object>>& roots() const { return roots_; }
+    bool live() const { return live_; }
+
+    // Makes the scene live: every object is created and the visible ones shown, in tree order.
+    void go_live();
+    // Runs the destroy hooks of everything and leaves an empty scene.
+    void shut_down();
+    // Frees the objects marked for destruction during the frame.
+    void collect_destroyed();
+    void mark_for_destruction(game_object* object) { doomed_.push_back(object); }
+
+    template <typename T>
+    T& extension() {
+        for (auto& e : extensions_)
+            if (auto* found = dynamic_cast<T*>(e.get())) return *found;
+        extensions_.push_back(std::make_unique<T>());
+        return static_cast<T&>(*extensions_.back());
+    }
+
+private:
+    friend class game_object;
+    friend class scene_manager;
+    std::string name_;
+    std::vector<std::unique_ptr<game_object>> roots_;
+    std::vector<game_object*> doomed_;
+    std::vector<std::unique_ptr<scene_extension>> extensions_;
+    bool live_ = false;
+};
+
+}  // namespace engine

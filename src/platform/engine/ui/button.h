@@ -1,0 +1,35 @@
+#pragma once
+// A tappable control. A tap runs its click actions when it is interactable.
+#include <functional>
+#include <vector>
+
+#include "platform/engine/component.h"
+#include "platform/engine/sprite.h"
+
+namespace engine::ui {
+
+class button : public component {
+public:
+    bool interactable = true;
+    std::vector<std::function<void()>> on_click;
+    // Pictures for the pressed and disabled looks; empty keeps the normal picture, darkened.
+    sprite_ref pressed_picture;
+    sprite_ref disabled_picture;
+
+    bool pressed() const { return pressed_; }
+    void run_click_actions();
+
+    void on_pointer_down() override { pressed_ = interactable; }
+    void on_pointer_up() override { pressed_ = false; }
+    void on_pointer_exit() override { pressed_ = false; }
+    void on_pointer_click() override;
+    void on_hidden() override { pressed_ = false; }
+
+    // A component that takes over the click (the animated menu buttons run the actions later).
+    bool deferred = false;
+
+private:
+    bool pressed_ = false;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,17 @@
+// "Mini_game_0" .. "Mini_game_7": one scene per mini-game.
+#include <string>
+
+#include "scenes/game_scenes.h"
+#include "scenes/scene_kit.h"
+
+namespace game_scenes {
+
+void build_mini_game_scene(engine::scene& scene, int number) {
+    engine::game_object& canvas = scene_kit::canvas(scene);
+    scene_kit::image(canvas, "", engine::color::from_bytes(120, 180, 230));
+    engine::game_object& title = canvas.add_child("title_t");
+    engine::ui::place(title, {0.5f, 0.3f}, {0, 0}, {900, 200});
+    scene_kit::plain_text(title, "Mini game " + std::to_string(number), 90).outline = true;
+}
+
+}  // namespace game_scenes
