@@ -38,6 +38,7 @@ public:
     vec2 scale{1, 1};
     rect_layout layout;
     bool is_interface = false;
+    float opacity = 1.0f;  // multiplies the alpha of everything drawn for this object and below
 
     // Tree.
     game_object* parent() const { return parent_; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/audio.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game_time.h"
 #include "platform/engine/input_state.h"
@@ -39,6 +40,9 @@ public:
     class resources& resources() { return resources_; }
     class localization& localization() { return localization_; }
     device_flags& device() { return device_; }
+    // The sound output; null when silent (headless).
+    audio_device* audio() { return audio_.get(); }
+    void set_audio(std::unique_ptr<audio_device> device) { audio_ = std::move(device); }
     const std::string& data_dir() const { return data_dir_; }
     void set_data_dir(std::string dir) { data_dir_ = std::move(dir); }
 
@@ -75,6 +79,7 @@ private:
     class resources resources_;
     class localization localization_;
     device_flags device_;
+    std::unique_ptr<audio_device> audio_;
     std::string data_dir_ = ".";
     double fixed_accumulator_ = 0;
     bool quit_requested_ = false;

@@ -1,0 +1,23 @@
+#pragma once
+// The save store: holds the one live profile and keeps it in two stored copies (the preference entry
+// "Save" and the file "Save.json" in the private data directory). Lives on the holder for the run.
+#include <string>
+
+#include "core/initialization.h"
+#include "core/save_json.h"
+#include "platform/engine/component.h"
+
+class Save : public engine::component, public Initialization {
+public:
+    static inline Save_json save;  // the live profile
+    std::string save_json;         // the document last read from or written to the preference store
+
+    void on_created() override;
+    void on_destroyed() override;
+    void on_application_pause(bool paused) override;
+    void on_application_quit() override;
+
+    void Init() override;
+    void Load_game();
+    void Save_game();
+};
