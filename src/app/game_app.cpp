@@ -10,6 +10,7 @@
 
 #include "app/build_settings.h"
 #include "app/script_runner.h"
+#include "app/subsystem_commands.h"
 #include "platform/desktop/data_dir.h"
 #include "platform/engine/log.h"
 #include "platform/headless/headless_backend.h"
@@ -91,6 +92,7 @@ int game_app::run_script() {
         return backend_->screenshot(*runtime_, words[1]) ? std::string()
                                                          : std::string("'screenshot' is not available in this build");
     });
+    register_subsystem_commands(runner, *runtime_);
     const int code = runner.run(text.str(), opts_.script);
     // The script's end closes the game as a player would.
     if (!runtime_->quit_requested()) runtime_->application_quit();

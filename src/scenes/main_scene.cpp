@@ -1,28 +1,27 @@
-// "Main": the menu scene. Its panels and its start-up list, which ends with EndStartGame.
+// "Main": the menu scene. Its panels, its services, and its start-up list, which ends with EndStartGame.
 #include "core/end_start_game.h"
 #include "core/start_scene.h"
 #include "scenes/game_scenes.h"
+#include "scenes/main_scene_parts.h"
 #include "scenes/scene_kit.h"
 
 namespace game_scenes {
 
 void build_main_scene(engine::scene& scene) {
     engine::game_object& canvas = scene_kit::canvas(scene);
-    scene_kit::image(canvas, "", engine::color::from_bytes(163, 145, 193));
+    start_up_entries entries;
+    build_menu_panels(scene, canvas, entries);
+    build_menu_services(scene, canvas, entries);
 
-    engine::game_object& main_panel = canvas.add_child("main_panel");
-    engine::ui::stretch(main_panel);
-    engine::game_object& title = main_panel.add_child("title_t");
-    engine::ui::place(title, {0.5f, 0.2f}, {0, 0}, {900, 200});
-    scene_kit::plain_text(title, "Zelk", 140).outline = true;
-
-    engine::game_object& services = scene.create("Services");
-    engine::game_object& end = services.add_child("EndStartGame");
+    engine::game_object& end = scene.create("EndStartGame");
     end.add_component<EndStartGame>();
 
-    engine::game_object& start = scene.create("StartScene");
-    auto& list = start.add_component<StartScene>();
-    list.list_init = {&end};
+    // The services' settings come before the ads they configure; the language before the panels that
+    // read texts; the consent panel's one-shot subscription before EndStartGame, which is last.
+    auto& list = scene.create("StartScene").add_component<StartScene>();
+    for (auto* group : {&entries.services_first, &entries.panels, &entries.services_last})
+        list.list_init.insert(list.list_init.end(), group->begin(), group->end());
+    list.list_init.push_back(&end);
 }
 
 }  // namespace game_scenes
