@@ -8,12 +8,18 @@
 #include <sstream>
 #include <thread>
 
+#include <time.h>
+#include <unistd.h>
+
 #include "app/build_settings.h"
 #include "app/script_runner.h"
 #include "app/subsystem_commands.h"
 #include "platform/desktop/data_dir.h"
 #include "platform/engine/log.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/sdl/media_decoders.h"
+#include "platform/sdl/sdl_audio.h"
+#include "platform/sdl/sdl_window_backend.h"
 #include "scenes/game_scenes.h"
 
 namespace app {
@@ -30,6 +36,76 @@ std::string find_asset_dir(const options& opts) {
     if (!ec && std::filesystem::is_directory(beside, ec)) return beside.string();
     return ZELK_DEFAULT_ASSET_DIR;
 }
+
+// The table "Localization", with "German" as a second name of its "Deutsch" column. Without it every
+// text shows its key; the game still runs.
+void load_localization(engine::runtime& rt) {
+    auto& table = rt.localization();
+    const auto csv = rt.resources().text("localization/Localization");
+    if (!csv || !table.load(*csv)) engine::log::error("Error Load Localization");
+    table.add_alias("German", "Deutsch");
+    table.set_language("English");
+}
+
+long peak_resident_kb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return -1;
+}
+
+long long epoch_microseconds() {
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+// Milliseconds since the process started, as the kernel counts it (to its clock tick).
+double since_process_start_ms() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const auto close = text.rfind(')');  // the command name may hold spaces
+    if (close == std::string::npos) return -1;
+    std::istringstream fields(text.substr(close + 2));
+    std::string field;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {}
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double started = std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return (now.tv_sec + now.tv_nsec * 1e-9 - started) * 1000.0;
+}
+
+// --report-startup: wraps the backend and tells when the first frame and the menu's first frame were
+// shown, and the peak resident memory at the end. The epoch stamps let a launcher measure from its
+// own clock.
+class startup_reporter : public platform::backend {
+public:
+    explicit startup_reporter(std::unique_ptr<platform::backend> inner) : inner_(std::move(inner)) {}
+    ~startup_reporter() override { std::fprintf(stderr, "startup peak_rss_kb=%ld\n", peak_resident_kb()); }
+
+    const char* name() const override { return inner_->name(); }
+    float next_frame_seconds() override { return inner_->next_frame_seconds(); }
+    bool pump_events(engine::runtime& rt) override { return inner_->pump_events(rt); }
+    bool screenshot(engine::runtime& rt, const std::string& file) override { return inner_->screenshot(rt, file); }
+    void present(engine::runtime& rt) override {
+        inner_->present(rt);
+        if (!first_frame_) {
+            first_frame_ = true;
+            std::fprintf(stderr, "startup first_frame_ms=%.1f first_frame_epoch_us=%lld\n", since_process_start_ms(),
+                         epoch_microseconds());
+        }
+        const auto* scene = rt.scenes().current();
+        if (!main_menu_ && scene && scene->name() == "Main") {
+            main_menu_ = true;
+            std::fprintf(stderr, "startup main_menu_ms=%.1f main_menu_epoch_us=%lld\n", since_process_start_ms(),
+                         epoch_microseconds());
+        }
+    }
+
+private:
+    std::unique_ptr<platform::backend> inner_;
+    bool first_frame_ = false;
+    bool main_menu_ = false;
+};
 }  // namespace
 
 std::string configure_runtime(engine::runtime& rt, const options& opts) {
@@ -42,6 +118,8 @@ std::string configure_runtime(engine::runtime& rt, const options& opts) {
     rt.settings().load_environment();
 
     rt.resources().set_root(find_asset_dir(opts));
+    platform::install_media_decoders(rt.resources());
+    load_localization(rt);
     if (opts.seed) rt.random().seed(*opts.seed);
     else rt.random().seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (opts.clock) rt.clock().fix(*opts.clock);
@@ -70,8 +148,25 @@ int game_app::run() {
         std::fprintf(stderr, "zelk: %s\n", problem.c_str());
         return 2;
     }
-    if (!opts_.headless) std::fprintf(stderr, "zelk: the window is not built yet; running headless\n");
-    backend_ = std::make_unique<platform::headless_backend>();
+    const std::string font_dir = runtime_->resources().root() + "/fonts";
+    if (opts_.headless) {
+        backend_ = std::make_unique<platform::headless_backend>(font_dir, opts_.width, opts_.height);
+    } else {
+        platform::sdl_window_backend::config cfg;
+        cfg.width = opts_.width;
+        cfg.height = opts_.height;
+        // A script plays the same frames as headless, only at the pace of a real screen.
+        cfg.stepped = !opts_.script.empty();
+        cfg.font_dir = font_dir;
+        std::string error;
+        backend_ = platform::sdl_window_backend::open(cfg, error);
+        if (!backend_) {
+            std::fprintf(stderr, "zelk: %s (try --headless)\n", error.c_str());
+            return 2;
+        }
+        if (auto audio = platform::sdl_audio_device::open()) runtime_->set_audio(std::move(audio));
+    }
+    if (opts_.report_startup) backend_ = std::make_unique<startup_reporter>(std::move(backend_));
     runtime_->scenes().open(game_scenes::first_scene);
     std::signal(SIGINT, on_interrupt);
     std::signal(SIGTERM, on_interrupt);
@@ -89,17 +184,21 @@ int game_app::run_script() {
     script_runner runner(*runtime_, [this] { step(); }, backend_->next_frame_seconds());
     runner.add_command("screenshot", [this](const std::vector<std::string>& words, const std::string&) {
         if (words.size() != 2) return std::string("screenshot needs a file");
-        return backend_->screenshot(*runtime_, words[1]) ? std::string()
-                                                         : std::string("'screenshot' is not available in this build");
+        return backend_->screenshot(*runtime_, words[1]) ? std::string() : std::string("cannot write " + words[1]);
     });
     register_subsystem_commands(runner, *runtime_);
     const int code = runner.run(text.str(), opts_.script);
     // The script's end closes the game as a player would.
     if (!runtime_->quit_requested()) runtime_->application_quit();
-    return code;
+    return code != 0 ? code : runtime_->exit_code();
 }
 
 int game_app::run_loop() {
+    if (!opts_.headless) {
+        // The window paces itself (vsync, or its own limiter).
+        while (!runtime_->quit_requested()) step();
+        return runtime_->exit_code();
+    }
     using clock = std::chrono::steady_clock;
     auto next = clock::now();
     while (!runtime_->quit_requested()) {
@@ -107,7 +206,7 @@ int game_app::run_loop() {
         next += std::chrono::microseconds(static_cast<long>(backend_->next_frame_seconds() * 1e6));
         std::this_thread::sleep_until(next);
     }
-    return 0;
+    return runtime_->exit_code();
 }
 
 }  // namespace app

@@ -15,6 +15,8 @@ std::string usage_text() {
            "  --assets DIR         read the game's assets from DIR\n"
            "  --seed N             seed the random generator\n"
            "  --clock TIME         start the wall clock at TIME, e.g. 2027-01-05T21:07:03Z\n"
+           "  --size WxH           window size (and headless screenshot size), default 540x960\n"
+           "  --report-startup     print the start-up times and the peak memory to standard error\n"
            "  --settings           print the settings in force (secrets masked) and exit\n"
            "  --help               print this help and exit\n"
            "  --version            print the version and exit\n";
@@ -54,6 +56,18 @@ options parse_options(const std::vector<std::string>& args) {
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--settings") o.show_settings = true;
+        else if (a == "--report-startup") o.report_startup = true;
+        else if (a == "--size") {
+            if (!value(v)) return o;
+            int w = 0, h = 0;
+            char tail = 0;
+            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 90 || h < 160 || w > 8192 || h > 8192) {
+                o.error = "--size needs WIDTHxHEIGHT between 90x160 and 8192x8192, not '" + v + "'";
+                return o;
+            }
+            o.width = w;
+            o.height = h;
+        }
         else if (a == "--script") { if (!value(o.script)) return o; }
         else if (a == "--data-dir") { if (!value(o.data_dir)) return o; }
         else if (a == "--assets") { if (!value(o.asset_dir)) return o; }

@@ -1,16 +1,44 @@
-// The menu's panels. For now: the plain lilac main panel with the game's title.
+// The menu's panels: background, the full-screen panels, the top frame, the overlays and the notice,
+// in drawing order, and the start-up entries of their components.
+#include "menu/settings_panel.h"
 #include "scenes/main_scene_parts.h"
+#include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
 
 namespace game_scenes {
 
-void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_entries&) {
-    scene_kit::image(canvas, "", engine::color::from_bytes(163, 145, 193));
-    engine::game_object& main_panel = canvas.add_child("main_panel");
-    engine::ui::stretch(main_panel);
-    engine::game_object& title = main_panel.add_child("title_t");
-    engine::ui::place(title, {0.5f, 0.2f}, {0, 0}, {900, 200});
-    scene_kit::plain_text(title, "Zelk", 140).outline = true;
+void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_entries& entries) {
+    // The device's language is set when this object is created, before any start-up entry runs, so
+    // language_panel Init can still put a stored language over it.
+    canvas.add_child("Settings").add_component<Settings_panel>();
+
+    engine::game_object& background = menu_parts::build_background(canvas);
+
+    engine::game_object& manager_object = canvas.add_child("Panel_Manager");
+    auto& manager = manager_object.add_component<Panel_Manager>();
+    // Counts while the menu is open, so it sits on an object that is never hidden.
+    engine::game_object& statistics_object = canvas.add_child("Statistics");
+    auto& statistics = statistics_object.add_component<Statistics_panel>();
+    menu_parts::menu_context menu{canvas, manager, statistics};
+
+    manager.main_panel = &menu_parts::build_main_panel(menu);
+    manager.name_panel = &menu_parts::build_name_panel(menu);
+    manager.statistics_panel = &menu_parts::build_player_card(menu);
+    manager.color_name_panel = &menu_parts::build_color_name_panel(menu);
+    menu_parts::build_content_panels(menu);
+    engine::game_object& score = menu_parts::build_top_frame(menu);
+    menu_parts::build_overlay_panels(menu);
+    manager.menu_panel = &menu_parts::build_slide_menu(menu);
+    manager.language_panel_ = &menu_parts::build_language_panel(menu);
+    menu_parts::build_notice(canvas);
+
+    // The language first, for every panel that looks up texts; then the navigator, which opens the
+    // first panel; then the displays.
+    entries.panels.push_back(manager.language_panel_);
+    entries.panels.push_back(&manager_object);
+    entries.panels.push_back(&score);
+    entries.panels.push_back(&statistics_object);
+    entries.panels.push_back(&background);
 }
 
 }  // namespace game_scenes

@@ -1,5 +1,7 @@
 #include "scenes/scene_kit.h"
 
+#include "menu/new_button.h"
+#include "platform/engine/animation.h"
 #include "platform/engine/runtime.h"
 
 namespace scene_kit {
@@ -37,6 +39,45 @@ engine::ui::button& button(engine::game_object& object, std::function<void()> ac
     auto& b = object.add_component<engine::ui::button>();
     if (action) b.on_click.push_back(std::move(action));
     return b;
+}
+
+engine::game_object& placed(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
+                            engine::vec2 position, engine::vec2 size) {
+    engine::game_object& o = parent.add_child(name);
+    engine::ui::place(o, anchor, position, size);
+    return o;
+}
+
+engine::game_object& filled(engine::game_object& parent, const std::string& name, float left, float top,
+                            float right, float bottom) {
+    engine::game_object& o = parent.add_child(name);
+    engine::ui::stretch(o, left, top, right, bottom);
+    return o;
+}
+
+engine::ui::button& animated_button(engine::game_object& object, std::function<void()> action) {
+    auto& b = button(object, std::move(action));
+    auto& anima = object.add_component<engine::animator>();
+    engine::animation_state pressed;
+    pressed.duration = 0.08f;
+    pressed.scale = {{1, 1}, {0.92f, 0.92f}};
+    engine::animation_state normal;
+    normal.duration = 0.1f;
+    normal.curve = engine::easing::back_out;
+    normal.scale = {{0.92f, 0.92f}, {1, 1}};
+    anima.states["Pressed"] = pressed;
+    anima.states["Normal"] = normal;
+    object.add_component<New_Button>();
+    return b;
+}
+
+engine::ui::text& caption(engine::game_object& parent, const std::string& key, float size, engine::color tint,
+                          float margin) {
+    engine::game_object& o = filled(parent, "Caption", margin, margin, margin, margin);
+    auto& t = label(o, key, size, tint);
+    t.outline = tint == white;
+    t.bold = true;
+    return t;
 }
 
 }  // namespace scene_kit

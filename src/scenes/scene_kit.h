@@ -12,6 +12,12 @@
 
 namespace scene_kit {
 
+// The house colours: the menu's lilac, the dark outline ink, and the light panel face.
+inline constexpr engine::color lilac{163 / 255.0f, 145 / 255.0f, 193 / 255.0f, 1};
+inline constexpr engine::color ink{46 / 255.0f, 30 / 255.0f, 80 / 255.0f, 1};
+inline constexpr engine::color white{1, 1, 1, 1};
+inline constexpr engine::color dim{20 / 255.0f, 10 / 255.0f, 40 / 255.0f, 0.55f};
+
 // The scene's interface root, filling the canvas.
 engine::game_object& canvas(engine::scene& scene, const std::string& name = "Canvas");
 
@@ -24,5 +30,20 @@ engine::ui::text& label(engine::game_object& object, const std::string& key, flo
 engine::ui::text& plain_text(engine::game_object& object, const std::string& value, float size = 48,
                              engine::color tint = {1, 1, 1, 1});
 engine::ui::button& button(engine::game_object& object, std::function<void()> action);
+
+// A child at an anchor of its parent (0.5,0.5 the centre), offset by position, of a fixed size.
+engine::game_object& placed(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
+                            engine::vec2 position, engine::vec2 size);
+// A child filling its parent, with margins (left, top, right, bottom).
+engine::game_object& filled(engine::game_object& parent, const std::string& name, float left = 0,
+                            float top = 0, float right = 0, float bottom = 0);
+
+// An animated menu button (New_Button): it shrinks while pressed, springs back on release, gives the
+// click sound at the tap and runs `action` after the release.
+engine::ui::button& animated_button(engine::game_object& object, std::function<void()> action);
+
+// A caption inside `parent`, filling it with margins: outlined white on the lilac, wrapping when long.
+engine::ui::text& caption(engine::game_object& parent, const std::string& key, float size,
+                          engine::color tint = white, float margin = 8);
 
 }  // namespace scene_kit

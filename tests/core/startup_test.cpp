@@ -66,6 +66,9 @@ TEST_F(startup, a_second_holder_destroys_itself_and_the_first_survives_scene_cha
         auto& holder = s.create("Instance");
         holder.add_component<Instance>();
         holder.add_child("Load").add_component<Load>();
+        auto& once = holder.add_child("Save");
+        once.add_component<step>("load the profile");
+        s.create("StartScene").add_component<StartScene>().list_init = {&once};
     };
     open_scene(build, "First");
     Instance* kept = Instance::instance;
@@ -77,6 +80,8 @@ TEST_F(startup, a_second_holder_destroys_itself_and_the_first_survives_scene_cha
     EXPECT_EQ(Instance::instance, kept);
     EXPECT_EQ(Event_manager::load_scene_event.count(), 1u);  // no second Load listening
     EXPECT_EQ(rt.scenes().kept().roots().size(), 1u);
+    // The doomed holder's start-up list does not run: the profile is loaded once per process.
+    EXPECT_EQ(order, (std::vector<std::string>{"load the profile"}));
 }
 
 TEST(load_scene_text, reads_ten_percent_at_the_start_and_one_hundred_at_ninety) {

@@ -1,4 +1,4 @@
-// zelk_asset_gen OUTDIR: draws every picture and synthesises every sound the game loads,
+// zelk_asset_gen OUTDIR HERO_TABLE: draws every picture and synthesises every sound the game loads,
 // the same bytes on every run, and lists them in OUTDIR/manifest.txt.
 #include <filesystem>
 #include <iostream>
@@ -9,13 +9,17 @@
 #include "chests.h"
 #include "heroes.h"
 #include "minigame_sprites.h"
+#include "rarity.h"
 #include "sounds.h"
 #include "ui_kit.h"
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: zelk_asset_gen OUTDIR\n";
+    if (argc != 3) {
+        std::cerr << "usage: zelk_asset_gen OUTDIR HERO_TABLE\n";
         return 2;
+    }
+    if (!asset_gen::load_hero_rarities(argv[2])) {
+        return 1;
     }
     asset_gen::Asset_sink sink{std::filesystem::path(argv[1])};
     asset_gen::make_heroes(sink);

@@ -11,6 +11,7 @@
 #include "platform/engine/game_time.h"
 #include "platform/engine/input_state.h"
 #include "platform/engine/localization.h"
+#include "platform/engine/preference_store.h"
 #include "platform/engine/random.h"
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
@@ -45,6 +46,11 @@ public:
     void set_audio(std::unique_ptr<audio_device> device) { audio_ = std::move(device); }
     const std::string& data_dir() const { return data_dir_; }
     void set_data_dir(std::string dir) { data_dir_ = std::move(dir); }
+    // The preference store, kept in the data dir (it follows set_data_dir).
+    preference_store& preferences() {
+        preferences_.set_directory(data_dir_);
+        return preferences_;
+    }
 
     // One frame of `real_dt` seconds: scene switch, fixed steps, updates, timers, destruction.
     void frame(float real_dt);
@@ -56,6 +62,12 @@ public:
     void application_quit();
     bool quit_requested() const { return quit_requested_; }
     void request_quit() { quit_requested_ = true; }
+    // Stops the run as failed: the program ends with this exit code (a damaged game table at start).
+    void request_quit_with_error(int exit_code) {
+        exit_code_ = exit_code;
+        quit_requested_ = true;
+    }
+    int exit_code() const { return exit_code_; }
 
     // Visible components of the open scenes in tree order: the kept scene first.
     std::vector<component*> visible_components() const;
@@ -81,6 +93,8 @@ private:
     device_flags device_;
     std::unique_ptr<audio_device> audio_;
     std::string data_dir_ = ".";
+    preference_store preferences_;
+    int exit_code_ = 0;
     double fixed_accumulator_ = 0;
     bool quit_requested_ = false;
     runtime* previous_ = nullptr;

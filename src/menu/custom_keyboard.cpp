@@ -1,0 +1,133 @@
+#include "menu/custom_keyboard.h"
+
+#include "core/save.h"
+#include "menu/hangul_composer.h"
+#include "menu/keyboard_layouts.h"
+#include "menu/upper_case.h"
+#include "menu/utf8_text.h"
+
+namespace {
+engine::game_object* page_of(const std::vector<engine::game_object*>& pages, int language) {
+    if (language < 0 || language >= static_cast<int>(pages.size())) return nullptr;
+    return pages[static_cast<std::size_t>(language)];
+}
+}  // namespace
+
+void CustomKeyboard::on_created() {
+    instance = this;
+    if (!audioSource) audioSource = object().get_component<engine::audio_source>();
+}
+
+void CustomKeyboard::on_destroyed() {
+    if (instance == this) instance = nullptr;
+}
+
+engine::game_object* CustomKeyboard::lower_page() const {
+    return page_of(keyboard, language);
+}
+engine::game_object* CustomKeyboard::caps_page() const {
+    return page_of(keyboardCaps, language);
+}
+
+void CustomKeyboard::Open(engine::ui::input_field* new_inputFild) {
+    inputFild = new_inputFild;
+    language = Save::save.language_n;
+    if (language < 0 || language >= keyboard_layouts::layout_count) language = 0;
+    // The keyboard opens on the interface language, so its switch key leads to English.
+    set_labels("ENG");
+    if (mainPanel) mainPanel->set_active(true);
+    OpenLanguage();
+}
+
+void CustomKeyboard::OpenLanguage() {
+    caps = false;
+    CloseAll();
+    if (auto* page = lower_page()) page->set_active(true);
+    Click();
+}
+
+void CustomKeyboard::OpenLanguageCaps() {
+    caps = true;
+    CloseAll();
+    if (auto* page = caps_page()) page->set_active(true);
+    Click();
+}
+
+void CustomKeyboard::CloseAll() {
+    for (auto* list : {&keyboard, &keyboardCaps})
+        for (engine::game_object* page : *list)
+            if (page) page->set_active(false);
+}
+
+void CustomKeyboard::Input(engine::ui::text* key) {
+    if (key)
+        type_text(caps ? upper_case::of_utf8(key->value(), language == keyboard_layouts::turkish)
+                       : key->value());
+    Click();
+}
+
+// A Korean jamo joins the syllable before it; everything else is appended as it is.
+void CustomKeyboard::type_text(const std::string& text) {
+    if (!inputFild || text.empty()) return;
+    const std::u32string typed = utf8_text::decode(text);
+    std::u32string current = utf8_text::decode(inputFild->value());
+    if (typed.size() == 1 && hangul::is_jamo(typed[0]) && !current.empty()) {
+        const std::u32string joined = hangul::compose(current.back(), typed[0]);
+        if (!joined.empty()) {
+            current.pop_back();
+            current += joined;
+            const int limit = inputFild->character_limit;
+            if (limit > 0 && static_cast<int>(current.size()) > limit) return;
+            inputFild->set_value(utf8_text::encode(current));
+            return;
+        }
+    }
+    inputFild->append(text);
+}
+
+void CustomKeyboard::Delete() {
+    if (inputFild) inputFild->backspace();
+    Click();
+}
+
+void CustomKeyboard::ChoseLanguage() {
+    if (language == 0) {
+        language = Save::save.language_n;
+        if (language < 0 || language >= keyboard_layouts::layout_count) language = 0;
+        set_labels("ENG");
+    } else if (language >= 1 && language < keyboard_layouts::layout_count) {
+        set_labels(std::string(keyboard_layouts::languages[static_cast<std::size_t>(language)].short_name));
+        language = 0;
+    } else {
+        language = 0;
+    }
+    OpenLanguage();
+}
+
+void CustomKeyboard::OpenSymbol() {
+    CloseAll();
+    if (symbolPanel) symbolPanel->set_active(true);
+    Click();
+}
+
+void CustomKeyboard::CloseSymbol() {
+    if (symbolPanel) symbolPanel->set_active(false);
+    OpenLanguage();
+}
+
+void CustomKeyboard::Close() {
+    if (mainPanel) mainPanel->set_active(false);
+    if (inputFild) inputFild->focus(false);
+    Click();
+}
+
+// The key click belongs to the keyboard: it plays whatever the sound switch says.
+void CustomKeyboard::Click() {
+    if (audioClip && audioSource) audioSource->play_one_shot(audioClip);
+}
+
+void CustomKeyboard::set_labels(const std::string& label) {
+    for (auto* list : {&languageName, &languageNameCaps})
+        for (engine::ui::text* t : *list)
+            if (t) t->set(label);
+}

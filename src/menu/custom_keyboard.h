@@ -1,0 +1,53 @@
+#pragma once
+// The game's own keyboard: a lower-case and a capitals layout per interface language, a symbol page,
+// the switch between English and the interface language, and its own key click. One per scene.
+#include <string>
+#include <vector>
+
+#include "platform/engine/audio.h"
+#include "platform/engine/component.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/sprite.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/text.h"
+
+class CustomKeyboard : public engine::component {
+  public:
+    static inline CustomKeyboard* instance = nullptr;
+
+    engine::game_object* mainPanel = nullptr;
+    engine::game_object* symbolPanel = nullptr;
+    std::vector<engine::game_object*> keyboard;      // lower-case layouts, by language number
+    std::vector<engine::game_object*> keyboardCaps;  // capitals layouts, by language number
+    // The switch key's label on the lower-case pages and on the capitals pages.
+    std::vector<engine::ui::text*> languageName;
+    std::vector<engine::ui::text*> languageNameCaps;
+    engine::ui::input_field* inputFild = nullptr;
+    int language = 0;
+    bool caps = false;
+    engine::clip_ref audioClip;
+    engine::audio_source* audioSource = nullptr;
+
+    void on_created() override;
+    void on_destroyed() override;
+
+    void Open(engine::ui::input_field* new_inputFild);
+    void OpenLanguage();
+    void OpenLanguageCaps();
+    void CloseAll();
+    void Input(engine::ui::text* key);
+    void Delete();
+    void ChoseLanguage();
+    void OpenSymbol();
+    void CloseSymbol();
+    void Close();
+
+    // The pages of the layout now chosen: lower-case, capitals (either may be null).
+    engine::game_object* lower_page() const;
+    engine::game_object* caps_page() const;
+
+  private:
+    void Click();
+    void set_labels(const std::string& label);
+    void type_text(const std::string& text);
+};

@@ -1,0 +1,32 @@
+#include "menu/new_button.h"
+
+#include "core/event_manager.h"
+#include "platform/engine/game_object.h"
+
+void New_Button::on_created() {
+    if (!button) button = object().get_component<engine::ui::button>();
+    if (!noAnima && !anima) anima = object().get_component<engine::animator>();
+    // The button must not run its actions at the tap as well: they come after the release animation.
+    if (button && !noAnima) button->deferred = true;
+}
+
+void New_Button::on_pointer_down() {
+    if (!noAnima && anima && button && button->interactable) anima->play("Pressed");
+}
+
+void New_Button::on_pointer_exit() {
+    if (!noAnima && anima) anima->play("Normal");
+}
+
+void New_Button::on_pointer_click() {
+    // A disabled button neither clicks nor acts (the locked close of the first-run language panel).
+    if (!button || !button->interactable) return;
+    Event_manager::click_button_event.raise();
+    if (noAnima) return;
+    if (anima) anima->play("Normal");
+    invoke("Invoke_click", click_delay, [this] { Invoke_click(); });
+}
+
+void New_Button::Invoke_click() {
+    if (button) button->run_click_actions();
+}

@@ -1,0 +1,91 @@
+#include "platform/engine/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+std::string describe_errno(const char* what, const std::string& path) {
+    return std::string(what) + " " + path + ": " + std::strerror(errno);
+}
+
+bool write_all(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+file_read read_whole_file(const std::string& path) {
+    file_read result;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return result;
+        result.state = file_read::status::failed;
+        result.reason = describe_errno("cannot open", path);
+        return result;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        result.state = file_read::status::failed;
+        result.reason = "not a regular file: " + path;
+        ::close(fd);
+        return result;
+    }
+    if (info.st_size > 0) result.bytes.reserve(static_cast<std::size_t>(info.st_size));
+    char chunk[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result.state = file_read::status::failed;
+            result.reason = describe_errno("cannot read", path);
+            result.bytes.clear();
+            ::close(fd);
+            return result;
+        }
+        result.bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    result.state = file_read::status::ok;
+    return result;
+}
+
+std::string write_file_atomically(const std::string& path, std::span<const std::string_view> pieces) {
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return describe_errno("cannot create", temporary);
+
+    std::string problem;
+    for (std::string_view piece : pieces) {
+        if (!write_all(fd, piece)) {
+            problem = describe_errno("cannot write", temporary);
+            break;
+        }
+    }
+    if (problem.empty() && ::fsync(fd) != 0) problem = describe_errno("cannot flush", temporary);
+    if (::close(fd) != 0 && problem.empty()) problem = describe_errno("cannot close", temporary);
+    if (problem.empty() && ::rename(temporary.c_str(), path.c_str()) != 0)
+        problem = describe_errno("cannot replace", path);
+    // The content is on the device before the rename, so after a crash the name points at either
+    // the whole old file or the whole new one. The directory itself is not synced: that would only
+    // make the newest save survive a power cut, at the price of a second flush per file.
+    if (!problem.empty()) ::unlink(temporary.c_str());
+    return problem;
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "platform/sdl/font_set.h"
+
+#include "platform/engine/log.h"
+
+namespace platform {
+
+namespace {
+const char* file_of(face f, bool bold) {
+    if (f == face::cjk) return bold ? "/NotoSansCJK-Bold.ttc" : "/NotoSansCJK-Regular.ttc";
+    return bold ? "/NotoSans-Bold.ttf" : "/NotoSans-Regular.ttf";
+}
+
+// The next code point of a UTF-8 text; a broken sequence reads as U+FFFD and moves on by one byte.
+Uint32 next_code_point(const std::string& s, std::size_t& i) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int length = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    Uint32 cp = length == 1 ? c : c & (0x7F >> length);
+    for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+    i += static_cast<std::size_t>(length);
+    return cp;
+}
+}  // namespace
+
+font_set::font_set(std::string dir) : dir_(std::move(dir)) {
+    if (!TTF_WasInit()) TTF_Init();
+}
+
+font_set::~font_set() {
+    for (slot& s : slots_)
+        if (s.font) TTF_CloseFont(s.font);
+}
+
+TTF_Font* font_set::at(face f, bool bold, int pixels, int outline) {
+    const int family = (f == face::cjk ? 0 : 2) + (bold ? 1 : 0);
+    if (failed_[family] || pixels <= 0) return nullptr;
+    slot& s = slots_[family * 2 + (outline > 0 ? 1 : 0)];
+    if (!s.font) {
+        const std::string file = dir_ + file_of(f, bold);
+        s.font = TTF_OpenFontIndex(file.c_str(), pixels, f == face::cjk ? korean_face : 0);
+        if (!s.font) {
+            // Texts in this face are then left undrawn; the game itself goes on.
+            failed_[family] = true;
+            engine::log::error("Error Load Font " + file + ": " + TTF_GetError());
+            return nullptr;
+        }
+        s.pixels = pixels;
+    } else if (s.pixels != pixels) {
+        TTF_SetFontSize(s.font, pixels);
+        s.pixels = pixels;
+    }
+    if (s.outline != outline) {
+        TTF_SetFontOutline(s.font, outline);
+        s.outline = outline;
+    }
+    return s.font;
+}
+
+bool font_set::has_all_letters(face f, bool bold, const std::string& utf8) {
+    TTF_Font* font = at(f, bold, 16);
+    if (!font) return false;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const Uint32 cp = next_code_point(utf8, i);
+        if (cp >= 0x20 && !TTF_GlyphIsProvided32(font, cp)) return false;
+    }
+    return true;
+}
+
+face font_set::face_for(const std::string& utf8, bool bold) {
+    if (has_all_letters(face::cjk, bold, utf8)) return face::cjk;
+    return has_all_letters(face::latin, bold, utf8) ? face::latin : face::cjk;
+}
+
+}  // namespace platform

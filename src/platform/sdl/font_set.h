@@ -1,0 +1,43 @@
+#pragma once
+// The game's faces. Noto Sans CJK (the Korean face of the collection) draws every text it can: Latin,
+// Russian Cyrillic and Hangul. It lacks the Turkish ğ ı ş İ and the Ukrainian і ї є ґ, so a text
+// with a letter it has not is drawn in Noto Sans, which has them all. Each face comes regular and
+// bold, and each is opened twice: once for the letters and once for their outline, since changing a
+// font's outline throws away its glyphs. Fonts are resized as texts ask.
+#include <SDL_ttf.h>
+
+#include <string>
+
+namespace platform {
+
+enum class face { cjk, latin };
+
+class font_set {
+public:
+    // `dir` holds NotoSansCJK-{Regular,Bold}.ttc and NotoSans-{Regular,Bold}.ttf.
+    explicit font_set(std::string dir);
+    ~font_set();
+    font_set(const font_set&) = delete;
+    font_set& operator=(const font_set&) = delete;
+
+    // The face that has every letter of a UTF-8 text (the CJK face when neither has them all).
+    face face_for(const std::string& utf8, bool bold);
+    bool has_all_letters(face f, bool bold, const std::string& utf8);
+    // The letters at a pixel size; with outline > 0, the outline of that many pixels around them.
+    // Null (and one log line per file) when the face cannot be opened.
+    TTF_Font* at(face f, bool bold, int pixels, int outline = 0);
+
+    static constexpr long korean_face = 1;  // index of "Noto Sans CJK KR" in the collection
+
+private:
+    struct slot {
+        TTF_Font* font = nullptr;
+        int pixels = 0;
+        int outline = 0;
+    };
+    std::string dir_;
+    slot slots_[8];         // face, weight, plain or outlined
+    bool failed_[4] = {};   // face, weight
+};
+
+}  // namespace platform

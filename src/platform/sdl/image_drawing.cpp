@@ -1,0 +1,87 @@
+#include "platform/sdl/image_drawing.h"
+
+#include "platform/sdl/image_pieces.h"
+#include "platform/sdl/shape_drawing.h"
+
+namespace platform {
+
+namespace {
+engine::color darkened(engine::color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+constexpr float pressed_shade = 0.8f;
+constexpr float disabled_shade = 0.6f;
+
+void draw_radial(draw_context& ctx, SDL_Texture* texture, const engine::rect& dst, float amount,
+                 const engine::affine2& to_output, SDL_Color tint) {
+    const auto fan = radial_fan(dst, amount);
+    if (fan.size() < 3) return;
+    auto vertex = [&](engine::vec2 p) {
+        const engine::vec2 o = to_output.apply(p);
+        return SDL_Vertex{{o.x, o.y}, tint, {(p.x - dst.x) / dst.w, (p.y - dst.y) / dst.h}};
+    };
+    std::vector<SDL_Vertex> triangles;
+    for (std::size_t i = 1; i + 1 < fan.size(); ++i) {
+        triangles.push_back(vertex(fan[0]));
+        triangles.push_back(vertex(fan[i]));
+        triangles.push_back(vertex(fan[i + 1]));
+    }
+    ctx.painter.triangles(texture, triangles);
+}
+}  // namespace
+
+button_look look_of(const engine::ui::image& image, const engine::ui::button* button) {
+    button_look look{image.picture, image.tint};
+    if (!button) return look;
+    if (!button->interactable) {
+        if (button->disabled_picture) look.picture = button->disabled_picture;
+        else look.tint = darkened(look.tint, disabled_shade);
+    } else if (button->pressed()) {
+        if (button->pressed_picture) look.picture = button->pressed_picture;
+        else look.tint = darkened(look.tint, pressed_shade);
+    }
+    return look;
+}
+
+void draw_picture(draw_context& ctx, const engine::sprite& picture, const engine::rect& r,
+                  const engine::affine2& to_output, SDL_Color tint) {
+    ctx.painter.draw(ctx.textures.of(picture), SDL_Rect{0, 0, picture.width, picture.height}, r, to_output, tint);
+}
+
+void draw_image(draw_context& ctx, const drawn_object& at, const engine::ui::image& image,
+                const engine::ui::button* button) {
+    const button_look look = look_of(image, button);
+    const SDL_Color tint = to_sdl(look.tint, at.opacity);
+    if (tint.a == 0) return;
+    const float amount = image.fill == engine::ui::fill_method::none ? 1.0f : image.fill_amount;
+    if (amount <= 0) return;
+
+    if (!look.picture) {
+        // No picture: a plain rectangle of the tint, filled like a picture would be.
+        engine::rect r = at.local;
+        if (image.fill == engine::ui::fill_method::horizontal) r.w *= amount;
+        if (image.fill == engine::ui::fill_method::vertical) r = {r.x, r.y + r.h * (1 - amount), r.w, r.h * amount};
+        if (image.fill == engine::ui::fill_method::radial) return draw_radial(ctx, ctx.textures.white(), r, amount, at.to_output, tint);
+        return draw_box(ctx, r, at.to_output, tint);
+    }
+
+    const engine::sprite& pic = *look.picture;
+    SDL_Texture* texture = ctx.textures.of(pic);
+    if (!texture) return;
+    const engine::rect dst = image.preserve_aspect ? fit_aspect(at.local, pic.width, pic.height) : at.local;
+    auto draw_piece = [&](const image_piece& p) {
+        ctx.painter.draw(texture, SDL_Rect{p.sx, p.sy, p.sw, p.sh}, p.dst, at.to_output, tint);
+    };
+    switch (image.fill) {
+        case engine::ui::fill_method::horizontal: return draw_piece(filled_horizontal(pic.width, pic.height, dst, amount));
+        case engine::ui::fill_method::vertical: return draw_piece(filled_vertical(pic.width, pic.height, dst, amount));
+        case engine::ui::fill_method::radial: return draw_radial(ctx, texture, dst, amount, at.to_output, tint);
+        case engine::ui::fill_method::none: break;
+    }
+    const bool has_border = pic.border[0] || pic.border[1] || pic.border[2] || pic.border[3];
+    if (image.sliced && has_border && !image.preserve_aspect) {
+        for (const image_piece& p : nine_slice(pic.width, pic.height, pic.border, at.local)) draw_piece(p);
+        return;
+    }
+    for (const image_piece& p : tiled(pic.width, pic.height, image.uv, dst)) draw_piece(p);
+}
+
+}  // namespace platform

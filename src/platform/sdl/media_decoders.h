@@ -1,0 +1,22 @@
+#pragma once
+// Turns the packaged files into the engine's pictures and sounds, for the window and headless alike:
+// PNG through SDL2_image into straight RGBA8, WAV through SDL into 16-bit samples.
+//
+// A picture's nine-slice borders come from a sidecar beside it, "Name.slice.json" next to
+// "Name.png", holding {"border": [left, top, right, bottom]} in pixels. Without one, the interface
+// kit's frames (UI/Panel*, UI/Button*, UI/Input_field*, UI/Key*, UI/Language_button*, UI/Progress_*)
+// get 32-pixel borders (less on a picture too small for them), and every other picture stretches whole.
+#include <string>
+
+#include "platform/engine/resources.h"
+#include "platform/engine/sprite.h"
+
+namespace platform {
+
+engine::sprite_ref decode_picture(const std::string& file);
+engine::clip_ref decode_sound(const std::string& file);
+
+// Installs both decoders into the runtime's resources.
+void install_media_decoders(engine::resources& resources);
+
+}  // namespace platform

@@ -1,0 +1,184 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "platform/engine/camera.h"
+#include "platform/engine/log.h"
+#include "platform/engine/sprite_renderer.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/line.h"
+#include "platform/engine/ui/placement.h"
+#include "platform/engine/ui/scroll.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/text.h"
+#include "platform/sdl/control_drawing.h"
+#include "platform/sdl/image_drawing.h"
+#include "platform/sdl/shape_drawing.h"
+#include "platform/sdl/text_drawing.h"
+
+namespace platform {
+
+namespace {
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{0, 0, 0, 0};
+    return out;
+}
+
+SDL_Rect pixel_box(const engine::rect& r) {
+    const int x0 = static_cast<int>(std::floor(r.x)), y0 = static_cast<int>(std::floor(r.y));
+    const int x1 = static_cast<int>(std::ceil(r.x + r.w)), y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The object's opacity with all its parents'.
+float opacity_of(const engine::game_object& o) {
+    float k = 1;
+    for (const engine::game_object* p = &o; p; p = p->parent()) k *= p->opacity;
+    return k;
+}
+
+void collect_world(engine::game_object& o, std::vector<engine::game_object*>& sprites, engine::camera*& cam) {
+    if (!o.visible()) return;
+    if (!o.is_interface) {
+        if (!cam)
+            if (auto* c = o.get_component<engine::camera>(); c && c->visible()) cam = c;
+        if (o.get_component<engine::sprite_renderer>() || o.get_component<engine::ui::line>()) sprites.push_back(&o);
+    }
+    for (auto& ch : o.children()) collect_world(*ch, sprites, cam);
+}
+}  // namespace
+
+scene_renderer::scene_renderer(SDL_Renderer* renderer, const std::string& font_dir)
+    : renderer_(renderer), textures_(renderer), fonts_(font_dir), texts_(textures_, fonts_), painter_(renderer) {}
+
+void scene_renderer::draw(engine::runtime& rt) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    view_ = canvas_view::fit(w, h);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    draw_context ctx{painter_, textures_, texts_, view_, &rt.localization(), rt.time().unscaled_time};
+    if (auto* current = rt.scenes().current()) draw_scene(*current, ctx);
+    draw_scene(rt.scenes().kept(), ctx);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    texts_.end_frame();
+}
+
+void scene_renderer::draw_scene(engine::scene& scene, draw_context& ctx) {
+    const SDL_Rect canvas{static_cast<int>(view_.offset_x), static_cast<int>(view_.offset_y), view_.width,
+                          view_.height};
+    SDL_RenderSetClipRect(renderer_, &canvas);
+    draw_world(scene, ctx);
+    for (auto& root : scene.roots()) draw_interface(*root, engine::affine2{}, 1.0f, canvas, ctx);
+}
+
+void scene_renderer::draw_world(engine::scene& scene, draw_context& ctx) {
+    std::vector<engine::game_object*> drawn;
+    engine::camera* cam = nullptr;
+    for (auto& root : scene.roots()) collect_world(*root, drawn, cam);
+    if (!cam) return;
+    const engine::affine2 to_output = view_.canvas_to_output() * cam->world_to_canvas();
+    draw_box(ctx, {0, 0, engine::ui::canvas_width, engine::ui::canvas_height}, view_.canvas_to_output(),
+             to_sdl(cam->background));
+    auto order = [](engine::game_object* o) {
+        auto* s = o->get_component<engine::sprite_renderer>();
+        return s ? s->sorting_order : 0;
+    };
+    std::stable_sort(drawn.begin(), drawn.end(), [&](auto* a, auto* b) { return order(a) < order(b); });
+    for (engine::game_object* o : drawn) {
+        const float opacity = opacity_of(*o);
+        const engine::affine2 placed = to_output * engine::world_transform(*o);
+        for (auto& c : o->components()) {
+            if (!c->visible()) continue;
+            if (auto* s = dynamic_cast<engine::sprite_renderer*>(c.get()); s && s->picture) {
+                // The picture's top is the world's up: flip the y of the rectangle the picture is laid on.
+                const engine::affine2 m =
+                    placed * engine::affine2::scale({s->flip_x ? -1.0f : 1.0f, s->flip_y ? 1.0f : -1.0f});
+                draw_picture(ctx, *s->picture, {-s->size.x * 0.5f, -s->size.y * 0.5f, s->size.x, s->size.y}, m,
+                             to_sdl(s->tint, opacity));
+            } else if (auto* l = dynamic_cast<engine::ui::line*>(c.get())) {
+                draw_line(ctx, {{}, placed, opacity}, *l, {0, 0});
+            }
+        }
+    }
+}
+
+void scene_renderer::draw_interface(engine::game_object& object, const engine::affine2& parent_to_canvas,
+                                    float opacity, const SDL_Rect& clip, draw_context& ctx) {
+    if (!object.visible()) return;
+    if (!object.is_interface) {
+        // A world object: its interface children (if any) stand on the canvas itself.
+        for (auto& ch : object.children()) draw_interface(*ch, engine::affine2{}, opacity * object.opacity, clip, ctx);
+        return;
+    }
+    opacity *= object.opacity;
+    if (opacity <= 0.001f || clip.w <= 0 || clip.h <= 0) return;
+    const engine::ui::placement p = engine::ui::place_under(object, parent_to_canvas);
+    const drawn_object at{p.local, view_.canvas_to_output() * p.to_canvas, opacity};
+    draw_components(object, at, ctx);
+
+    SDL_Rect inner = clip;
+    if (object.get_component<engine::ui::scroll_rect>()) {
+        const engine::rect b = engine::ui::bounds(p);
+        inner = intersect(clip, pixel_box({b.x * view_.scale + view_.offset_x, b.y * view_.scale + view_.offset_y,
+                                           b.w * view_.scale, b.h * view_.scale}));
+        SDL_RenderSetClipRect(renderer_, &inner);
+    }
+    for (auto& ch : object.children()) draw_interface(*ch, p.to_canvas, opacity, inner, ctx);
+    if (inner.x != clip.x || inner.y != clip.y || inner.w != clip.w || inner.h != clip.h)
+        SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void scene_renderer::draw_components(engine::game_object& object, const drawn_object& at, draw_context& ctx) {
+    const auto* button = object.get_component<engine::ui::button>();
+    const auto* field = object.get_component<engine::ui::input_field>();
+    for (auto& c : object.components()) {
+        if (!c->visible()) continue;
+        engine::component* comp = c.get();
+        if (auto* img = dynamic_cast<engine::ui::image*>(comp)) {
+            draw_image(ctx, at, *img, button && button->visible() ? button : nullptr);
+        } else if (auto* t = dynamic_cast<engine::ui::text*>(comp)) {
+            // A field's own text is its style; the field draws the letters.
+            if (!field) draw_text(ctx, at, t->value(), text_style::of(*t));
+        } else if (auto* f = dynamic_cast<engine::ui::input_field*>(comp)) {
+            draw_input_field(ctx, at, *f, object.get_component<engine::ui::text>());
+        } else if (auto* s = dynamic_cast<engine::ui::slider*>(comp)) {
+            draw_slider(ctx, at, *s);
+        } else if (auto* b = dynamic_cast<engine::ui::scroll_bar*>(comp)) {
+            draw_scroll_bar(ctx, at, *b);
+        } else if (auto* l = dynamic_cast<engine::ui::line*>(comp)) {
+            const engine::vec2 pivot{at.local.x + object.layout.pivot.x * at.local.w,
+                                     at.local.y + object.layout.pivot.y * at.local.h};
+            draw_line(ctx, at, *l, pivot);
+        }
+    }
+}
+
+bool scene_renderer::save_png(const std::string& file) {
+    const SDL_Rect area{static_cast<int>(view_.offset_x), static_cast<int>(view_.offset_y), view_.width, view_.height};
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!shot) return false;
+    bool ok = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    // A screenshot is a picture of the screen: opaque, whatever the renderer kept in its alpha.
+    if (ok) {
+        for (int y = 0; y < shot->h; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(shot->pixels) + y * shot->pitch);
+            for (int x = 0; x < shot->w; ++x) row[x] |= 0xFF000000u;
+        }
+        ok = IMG_SavePNG(shot, file.c_str()) == 0;
+    }
+    if (!ok) engine::log::error("Error Save Screenshot " + file + ": " + SDL_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace platform

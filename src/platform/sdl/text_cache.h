@@ -1,0 +1,64 @@
+#pragma once
+// Rendered texts, kept as textures and keyed by what shapes them (the string, pixel size, weight,
+// outline, alignment, wrap width and box), so a screen that does not change costs one copy per
+// text. The colour is not part of the key: letters are rendered white and tinted when drawn. A text
+// that does not fit its box is rendered smaller, down to half its size, so no language is cut off.
+// Entries unused for a few seconds are dropped.
+#include <SDL.h>
+
+#include <string>
+#include <unordered_map>
+
+#include "platform/sdl/font_set.h"
+#include "platform/sdl/texture_store.h"
+
+namespace platform {
+
+enum class text_alignment { left, center, right };
+
+struct text_request {
+    std::string text;
+    int pixels = 24;
+    bool bold = false;
+    bool outline = false;
+    text_alignment align = text_alignment::center;
+    int wrap_width = 0;  // pixels; 0 breaks lines only at line breaks
+    int box_width = 0;   // pixels the text must fit into; 0 for any
+    int box_height = 0;
+};
+
+struct rendered_text {
+    SDL_Texture* letters = nullptr;
+    SDL_Texture* outline = nullptr;  // drawn first, `outline_pixels` up and left of the letters
+    int width = 0, height = 0;       // of the letters
+    int outline_pixels = 0;
+    int pixels = 0;                  // the size it was rendered at (smaller when shrunk to fit)
+    long long last_used = 0;
+};
+
+class text_cache {
+public:
+    text_cache(texture_store& textures, font_set& fonts) : textures_(textures), fonts_(fonts) {}
+    ~text_cache();
+    text_cache(const text_cache&) = delete;
+    text_cache& operator=(const text_cache&) = delete;
+
+    // Null for an empty text or when no font could be opened.
+    const rendered_text* get(const text_request& request);
+    // Ages the entries; those unused for `keep_frames` frames are freed.
+    void end_frame();
+
+    std::size_t size() const { return entries_.size(); }
+    long long renders() const { return renders_; }  // how many times a text had to be rendered
+    static constexpr long long keep_frames = 300;
+
+private:
+    rendered_text render(const text_request& request);
+    texture_store& textures_;
+    font_set& fonts_;
+    std::unordered_map<std::string, rendered_text> entries_;
+    long long frame_ = 0;
+    long long renders_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,125 @@
+// The full-screen and overlay panels whose content comes with the heroes, rewards, shop, mini-game
+// and mail screens. Each is authored here with its title (and the navigation it owns), so it opens
+// and closes today; the screens add their content inside.
+#include <functional>
+
+#include "menu/scroll_open.h"
+#include "platform/engine/ui/scroll.h"
+#include "scenes/menu_parts.h"
+#include "scenes/scene_kit.h"
+
+namespace game_scenes::menu_parts {
+
+namespace {
+// A large faded picture of what the panel is about, under its title.
+void emblem(engine::game_object& panel, const std::string& icon) {
+    engine::game_object& e = scene_kit::placed(panel, "Emblem", {0.5f, 0.45f}, {0, 0}, {420, 420});
+    auto& img = scene_kit::image(e, icon, {1, 1, 1, 0.35f});
+    img.preserve_aspect = true;
+    img.raycast_target = false;
+}
+
+engine::game_object& wide_button(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
+                                 engine::vec2 position, const std::string& picture, const std::string& key,
+                                 std::function<void()> action) {
+    engine::game_object& b = scene_kit::placed(parent, name, anchor, position, {760, 140});
+    scene_kit::image(b, picture);
+    scene_kit::animated_button(b, std::move(action));
+    scene_kit::caption(b, key, 48);
+    return b;
+}
+
+engine::game_object& close_button(engine::game_object& card, const std::string& name,
+                                  std::function<void()> action) {
+    engine::game_object& close = scene_kit::placed(card, name, {1, 0}, {-90, 90}, {120, 120});
+    scene_kit::image(close, "UI/Round_button");
+    engine::game_object& icon = scene_kit::filled(close, "Icon", 26, 26, 26, 26);
+    scene_kit::image(icon, "UI/Close").raycast_target = false;
+    scene_kit::animated_button(close, std::move(action));
+    return close;
+}
+
+// How to play: the six paragraphs in a list that opens at its top.
+void rules_text(engine::game_object& panel) {
+    engine::game_object& view = scene_kit::filled(panel, "Rules_view", 60, 320, 60, 110);
+    scene_kit::image(view, "UI/Panel_dark", {1, 1, 1, 0.85f});
+    auto& scroll = view.add_component<engine::ui::scroll_rect>();
+    engine::game_object& content = view.add_child("Content");
+    content.is_interface = true;
+    content.layout.anchor_min = {0, 0};
+    content.layout.anchor_max = {1, 0};
+    content.layout.pivot = {0, 0};
+    constexpr int paragraphs = 6;
+    constexpr float paragraph_height = 235;
+    content.layout.size = {0, 40 + paragraph_height * paragraphs};
+    scroll.content = &content;
+    for (int i = 0; i < paragraphs; ++i) {
+        engine::game_object& p = scene_kit::placed(
+            content, "Rule_" + std::to_string(i + 1), {0.5f, 0},
+            {0, 40 + paragraph_height * (static_cast<float>(i) + 0.5f)}, {860, paragraph_height - 30});
+        auto& t = scene_kit::label(p, "UI.Rules_" + std::to_string(i + 1), 44);
+        t.align = engine::ui::text_align::left;
+        t.outline = true;
+    }
+    view.add_component<Scroll_open>().scroll_bar = &side_scroll_bar(view, scroll);
+}
+}  // namespace
+
+void build_content_panels(menu_context& menu) {
+    Panel_Manager& m = menu.manager;
+    m.hero_panel = &full_screen_panel(menu, "hero_panel", "UI.Heroes");
+    emblem(*m.hero_panel, "UI/Heroes");
+    m.hero_info_panel = &full_screen_panel(menu, "hero_info_panel", "UI.Stats");
+    emblem(*m.hero_info_panel, "UI/Power");
+    m.rewards_panel = &full_screen_panel(menu, "rewards_panel", "UI.TrophyRoad");
+    emblem(*m.rewards_panel, "UI/Trophy");
+    m.event_panel = &full_screen_panel(menu, "event_panel", "UI.MiniGames");
+    emblem(*m.event_panel, "UI/Play");
+
+    m.shop_panel = &full_screen_panel(menu, "shop_panel", "UI.Shop");
+    emblem(*m.shop_panel, "UI/Shop");
+    wide_button(*m.shop_panel, "Panel_Manager.Open_Shop_Backgound_panel", {0.5f, 1}, {0, -220}, "UI/Button",
+                "UI.Shop_Backgrounds", [&m] { m.Open_Shop_Backgound_panel(); });
+    m.shop_background_panel = &full_screen_panel(menu, "shop_background_panel", "UI.Shop_Backgrounds");
+    emblem(*m.shop_background_panel, "UI/Star");
+
+    m.pass_panel = &full_screen_panel(menu, "pass_panel", "UI.SeasonPass");
+    emblem(*m.pass_panel, "UI/Pass");
+    m.addreward_panel = &full_screen_panel(menu, "addreward_panel", "UI.Chest");
+    emblem(*m.addreward_panel, "UI/Gift");
+
+    m.rules_panel = &full_screen_panel(menu, "rules_panel", "UI.Rules");
+    rules_text(*m.rules_panel);
+
+    m.send_panel = &full_screen_panel(menu, "send_panel", "UI.Feedback_Title");
+    emblem(*m.send_panel, "UI/Heart");
+    wide_button(*m.send_panel, "Panel_Manager.Open_manual_panel", {0.5f, 1}, {0, -220}, "UI/Button",
+                "UI.Manual_Title", [&m] { m.Open_manual_panel(); });
+}
+
+void build_overlay_panels(menu_context& menu) {
+    Panel_Manager& m = menu.manager;
+    // The free prizes open over the main panel (from its button, a crystal shortfall, or a reward
+    // paid from them), where the back button is hidden: the card's close is the way back.
+    engine::game_object& ads = scene_kit::filled(menu.canvas, "ads_panel");
+    ads.set_active(false);
+    engine::game_object& ads_card = overlay_card(ads, {900, 1100});
+    panel_title(ads_card, "Title", "UI.FreePrizes", 40, 640);
+    emblem(ads_card, "UI/Gift");
+    close_button(ads_card, "Panel_Manager.Back", [&m] { m.Back(); });
+    m.ads_panel = &ads;
+
+    // The feedback panel's help page.
+    engine::game_object& manual = scene_kit::filled(menu.canvas, "manual_panel");
+    manual.set_active(false);
+    engine::game_object& manual_card = overlay_card(manual, {900, 820});
+    panel_title(manual_card, "Title", "UI.Manual_Title", 40, 640);
+    engine::game_object& text = scene_kit::filled(manual_card, "Text", 60, 230, 60, 60);
+    auto& t = scene_kit::label(text, "UI.Manual_Text", 44);
+    t.align = engine::ui::text_align::left;
+    t.outline = true;
+    close_button(manual_card, "Panel_Manager.Close_manual_panel", [&m] { m.Close_manual_panel(); });
+    m.manual_panel = &manual;
+}
+
+}  // namespace game_scenes::menu_parts

@@ -1,0 +1,102 @@
+// The main panel: the player's card, the menu button, the place of the active hero's card, the
+// mini-game chooser, and the round buttons to the heroes, the shop, the trophy road, the pass and the
+// free prizes.
+#include "scenes/menu_parts.h"
+#include "scenes/scene_kit.h"
+
+namespace game_scenes::menu_parts {
+
+namespace {
+struct round_entry {
+    const char* icon;
+    const char* key;
+    void (Panel_Manager::*open)();
+    const char* name;
+};
+
+void round_button(engine::game_object& row, Panel_Manager& manager, const round_entry& entry, float x) {
+    engine::game_object& slot =
+        scene_kit::placed(row, std::string(entry.name) + "_slot", {0, 0}, {x, 130}, {208, 260});
+    engine::game_object& b = scene_kit::placed(slot, entry.name, {0.5f, 0}, {0, 86}, {172, 172});
+    scene_kit::image(b, "UI/Round_button");
+    engine::game_object& icon = scene_kit::filled(b, "Icon", 30, 30, 30, 30);
+    scene_kit::image(icon, entry.icon).raycast_target = false;
+    auto open = entry.open;
+    scene_kit::animated_button(b, [&manager, open] { (manager.*open)(); });
+    engine::game_object& text = scene_kit::placed(slot, "Label", {0.5f, 1}, {0, -34}, {208, 76});
+    auto& t = scene_kit::label(text, entry.key, 32);
+    t.bold = t.outline = true;
+}
+}  // namespace
+
+engine::game_object& build_main_panel(menu_context& menu) {
+    Panel_Manager& manager = menu.manager;
+    engine::game_object& panel = scene_kit::filled(menu.canvas, "main_panel");
+    panel.set_active(false);
+
+    // The player's card: badge and name in the name's colour; a tap opens the full card.
+    engine::game_object& card =
+        scene_kit::placed(panel, "Panel_Manager.Open_statistics_panel", {0, 0}, {380, 262}, {680, 150});
+    scene_kit::image(card, "UI/Panel_dark");
+    scene_kit::animated_button(card, [&manager] { manager.Open_statistics_panel(); });
+    engine::game_object& badge = scene_kit::placed(card, "icon_main", {0, 0.5f}, {80, 0}, {124, 124});
+    auto& badge_image = scene_kit::image(badge, "");
+    badge_image.preserve_aspect = true;
+    badge_image.raycast_target = false;
+    engine::game_object& name = scene_kit::placed(card, "name_main", {0, 0}, {400, 52}, {500, 72});
+    auto& name_text = scene_kit::plain_text(name, "", 50);
+    name_text.bold = name_text.outline = true;
+    name_text.align = engine::ui::text_align::left;
+    name_text.wrap = false;
+    engine::game_object& hint = scene_kit::placed(card, "Hint", {0, 0}, {400, 110}, {500, 44});
+    auto& hint_text = scene_kit::label(hint, "UI.Profile", 32, {1, 1, 1, 0.85f});
+    hint_text.align = engine::ui::text_align::left;
+    menu.statistics.icon_main = &badge_image;
+    menu.statistics.name_main = &name_text;
+
+    engine::game_object& menu_button =
+        scene_kit::placed(panel, "Panel_Manager.Open_menu_panel", {1, 0}, {-110, 262}, {150, 150});
+    scene_kit::image(menu_button, "UI/Round_button");
+    engine::game_object& menu_icon = scene_kit::filled(menu_button, "Icon", 30, 30, 30, 30);
+    scene_kit::image(menu_icon, "UI/Settings").raycast_target = false;
+    scene_kit::animated_button(menu_button, [&manager] { manager.Open_menu_panel(); });
+
+    // The active hero's card goes here.
+    engine::game_object& hero = scene_kit::filled(panel, "hero_place", 40, 370, 40, 790);
+    scene_kit::image(hero, "UI/Panel_lilac", {1, 1, 1, 0.55f}).raycast_target = false;
+    engine::game_object& hero_title = scene_kit::placed(hero, "Title", {0.5f, 0}, {0, 60}, {900, 80});
+    auto& hero_title_text = scene_kit::label(hero_title, "UI.YourHero", 48);
+    hero_title_text.bold = hero_title_text.outline = true;
+
+    // The mini-game chooser: the chosen game and the play button go here; the chooser panel opens
+    // from its button.
+    engine::game_object& game = scene_kit::filled(panel, "game_place", 40, 1160, 40, 450);
+    scene_kit::image(game, "UI/Panel_lilac", {1, 1, 1, 0.55f}).raycast_target = false;
+    engine::game_object& choose =
+        scene_kit::placed(game, "Panel_Manager.Open_event_panel", {0.5f, 0.5f}, {0, 0}, {640, 170});
+    scene_kit::image(choose, "UI/Button_orange");
+    scene_kit::animated_button(choose, [&manager] { manager.Open_event_panel(); });
+    engine::game_object& choose_icon = scene_kit::placed(choose, "Icon", {0, 0.5f}, {90, 0}, {110, 110});
+    scene_kit::image(choose_icon, "UI/Play").raycast_target = false;
+    engine::game_object& choose_text = scene_kit::filled(choose, "Caption", 160, 10, 24, 10);
+    auto& choose_label = scene_kit::label(choose_text, "UI.ChooseGame", 50);
+    choose_label.bold = choose_label.outline = true;
+
+    engine::game_object& row = scene_kit::filled(panel, "Buttons", 20, 1500, 20, 40);
+    const round_entry entries[] = {
+        {"UI/Heroes", "UI.Heroes", &Panel_Manager::Open_hero_panel, "Panel_Manager.Open_hero_panel"},
+        {"UI/Shop", "UI.Shop", &Panel_Manager::Open_shop_panel, "Panel_Manager.Open_shop_panel"},
+        {"UI/Trophy", "UI.TrophyRoad", &Panel_Manager::Open_rewards_panel,
+         "Panel_Manager.Open_rewards_panel"},
+        {"UI/Pass", "UI.SeasonPass", &Panel_Manager::Open_pass_panel, "Panel_Manager.Open_pass_panel"},
+        {"UI/Gift", "UI.FreePrizes", &Panel_Manager::Open_ads_panel, "Panel_Manager.Open_ads_panel"},
+    };
+    float x = 104;
+    for (const round_entry& e : entries) {
+        round_button(row, manager, e, x);
+        x += 208;
+    }
+    return panel;
+}
+
+}  // namespace game_scenes::menu_parts

@@ -1,0 +1,43 @@
+// The shapes every menu panel is made of: a full-screen panel with its title, a dimmed overlay card.
+#include "scenes/menu_parts.h"
+#include "scenes/scene_kit.h"
+
+namespace game_scenes::menu_parts {
+
+void panel_title(engine::game_object& panel, const std::string& name, const std::string& key, float top,
+                 float width) {
+    engine::game_object& title = scene_kit::placed(panel, name, {0.5f, 0}, {0, top + 60}, {width, 120});
+    auto& t = scene_kit::label(title, key, 72);
+    t.bold = t.outline = true;
+}
+
+engine::game_object& full_screen_panel(menu_context& menu, const std::string& name,
+                                       const std::string& title_key) {
+    engine::game_object& panel = scene_kit::filled(menu.canvas, name);
+    panel.set_active(false);
+    if (!title_key.empty()) panel_title(panel, "Title", title_key);
+    return panel;
+}
+
+engine::ui::scroll_bar& side_scroll_bar(engine::game_object& view, engine::ui::scroll_rect& scroll) {
+    engine::game_object& track = view.add_child("scroll_bar");
+    track.is_interface = true;
+    track.layout.anchor_min = {1, 0};
+    track.layout.anchor_max = {1, 1};
+    track.layout.pivot = {1, 0};
+    track.layout.position = {-8, 16};
+    track.layout.size = {14, -32};
+    auto& bar = track.add_component<engine::ui::scroll_bar>();
+    bar.target = &scroll;
+    return bar;
+}
+
+engine::game_object& overlay_card(engine::game_object& panel, engine::vec2 size) {
+    engine::game_object& shade = scene_kit::filled(panel, "Shade");
+    scene_kit::image(shade, "", scene_kit::dim);
+    engine::game_object& card = scene_kit::placed(panel, "Card", {0.5f, 0.5f}, {0, 0}, size);
+    scene_kit::image(card, "UI/Panel_lilac");
+    return card;
+}
+
+}  // namespace game_scenes::menu_parts

@@ -1,0 +1,55 @@
+#pragma once
+// The menu scene's panels, authored one group per file. Each builder adds its objects under the canvas
+// (or under the panel it is given) and wires them to the components that use them.
+#include <string>
+
+#include "menu/panel_manager.h"
+#include "menu/statistics_panel.h"
+#include "platform/engine/game_object.h"
+#include "platform/engine/ui/scroll.h"
+
+class Back_anima;
+
+namespace game_scenes::menu_parts {
+
+struct menu_context {
+    engine::game_object& canvas;
+    Panel_Manager& manager;
+    Statistics_panel& statistics;
+};
+
+// The full-screen background and its drifting pattern; answers the object carrying Back_anima.
+engine::game_object& build_background(engine::game_object& canvas);
+// The back button and the currency bar over every panel; answers the object carrying Score.
+engine::game_object& build_top_frame(menu_context& menu);
+// The notice over everything.
+void build_notice(engine::game_object& canvas);
+
+engine::game_object& build_main_panel(menu_context& menu);
+engine::game_object& build_slide_menu(menu_context& menu);
+engine::game_object& build_language_panel(menu_context& menu);
+engine::game_object& build_name_panel(menu_context& menu);
+engine::game_object& build_color_name_panel(menu_context& menu);
+engine::game_object& build_player_card(menu_context& menu);
+
+// A scroll bar along the right edge of a scroll list, drawn slim, set by the list's Scroll_open.
+engine::ui::scroll_bar& side_scroll_bar(engine::game_object& view, engine::ui::scroll_rect& scroll);
+
+// The keyboard inside the panel it types for, filling `area`.
+void build_keyboard(engine::game_object& area);
+
+// The panels filled by the heroes, rewards, shop, mini-game and mail screens: each exists, opens and
+// closes, and shows its title until its content is authored.
+void build_content_panels(menu_context& menu);
+void build_overlay_panels(menu_context& menu);
+
+// A full-screen panel under the top frame, hidden until the manager opens it, with its title.
+engine::game_object& full_screen_panel(menu_context& menu, const std::string& name,
+                                       const std::string& title_key);
+// A dimmed overlay with a centred card; answers the card.
+engine::game_object& overlay_card(engine::game_object& panel, engine::vec2 size);
+// A panel title on the lilac.
+void panel_title(engine::game_object& panel, const std::string& name, const std::string& key, float top = 190,
+                 float width = 980);
+
+}  // namespace game_scenes::menu_parts

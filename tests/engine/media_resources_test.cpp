@@ -1,0 +1,129 @@
+// Resources through the real decoders: pictures as straight RGBA8 with their nine-slice borders,
+// WAV sounds as 16-bit samples, and every miss (a missing, escaping or damaged file) answers empty.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "platform/engine/resources.h"
+#include "platform/sdl/media_decoders.h"
+#include "support/engine_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct media_resources : ::testing::Test {
+    fs::path root = fs::temp_directory_path() / ("zelk_media_" + std::to_string(::getpid()));
+    engine::resources res;
+    test_support::log_capture log;
+
+    void SetUp() override {
+        fs::create_directories(root / "UI");
+        fs::create_directories(root / "Music");
+        res.set_root(root.string());
+        platform::install_media_decoders(res);
+    }
+    void TearDown() override { fs::remove_all(root); }
+
+    // A picture whose pixel (x, y) is (x * 10, y * 10, 7, 128 + x).
+    void write_png(const std::string& path, int w, int h) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                auto* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+                p[0] = static_cast<Uint8>(x * 10), p[1] = static_cast<Uint8>(y * 10), p[2] = 7;
+                p[3] = static_cast<Uint8>(128 + x);
+            }
+        ASSERT_EQ(IMG_SavePNG(s, (root / (path + ".png")).c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    void write_text(const std::string& file, const std::string& text) {
+        std::ofstream(root / file, std::ios::binary) << text;
+    }
+    // 8-bit unsigned mono PCM, the plainest WAV there is.
+    void write_wav(const std::string& path, const std::vector<Uint8>& samples, int rate) {
+        auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+        auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
+        const auto n = static_cast<std::uint32_t>(samples.size());
+        std::string wav = "RIFF" + u32(36 + n) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate) +
+                          u16(1) + u16(8) + "data" + u32(n);
+        wav.append(samples.begin(), samples.end());
+        write_text(path + ".wav", wav);
+    }
+};
+
+TEST_F(media_resources, a_picture_arrives_as_straight_rgba) {
+    write_png("UI/Coin", 4, 3);
+    const auto coin = res.picture("UI/Coin");
+    ASSERT_TRUE(coin);
+    EXPECT_EQ(coin->width, 4);
+    EXPECT_EQ(coin->height, 3);
+    const std::size_t at = (2 * 4 + 3) * 4;  // pixel (3, 2)
+    EXPECT_EQ((std::vector<int>{coin->rgba[at], coin->rgba[at + 1], coin->rgba[at + 2], coin->rgba[at + 3]}),
+              (std::vector<int>{30, 20, 7, 131}));
+    EXPECT_EQ(coin->border[0] + coin->border[1] + coin->border[2] + coin->border[3], 0);
+}
+
+TEST_F(media_resources, nine_slice_borders_come_from_a_sidecar_or_the_kit_frames_rule) {
+    struct row {
+        const char* path;
+        int w, h;
+        const char* sidecar;  // null: none
+        std::array<int, 4> border;
+    };
+    const row rows[] = {
+        {"UI/Panel", 96, 96, nullptr, {32, 32, 32, 32}},
+        {"UI/Key", 64, 40, nullptr, {31, 19, 31, 19}},  // a two-pixel middle is always left
+        {"UI/Coin", 16, 16, nullptr, {0, 0, 0, 0}},
+        {"UI/Button", 48, 48, R"({"border": [4, 5, 6, 7]})", {4, 5, 6, 7}},
+        {"UI/Frame", 48, 48, R"({"border": [100, -3, 1e300, 2]})", {48, 0, 48, 2}},
+        {"UI/Panel_dark", 48, 48, R"({"border": [1, 2]})", {0, 0, 0, 0}},
+        {"UI/Panel_lilac", 48, 48, "not json", {0, 0, 0, 0}},
+    };
+    for (const row& r : rows) {
+        write_png(r.path, r.w, r.h);
+        if (r.sidecar) write_text(std::string(r.path) + ".slice.json", r.sidecar);
+        const auto pic = res.picture(r.path);
+        ASSERT_TRUE(pic) << r.path;
+        EXPECT_EQ((std::array<int, 4>{pic->border[0], pic->border[1], pic->border[2], pic->border[3]}), r.border)
+            << r.path;
+    }
+    EXPECT_TRUE(log.contains("warning", "UI/Panel_dark.slice.json"));
+}
+
+TEST_F(media_resources, a_wav_sound_arrives_as_16_bit_samples) {
+    write_wav("Music/Music_2", {128, 255, 0, 128}, 8000);
+    const auto clip = res.clip("Music/Music_2");
+    ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->sample_rate, 8000);
+    EXPECT_EQ(clip->channels, 1);
+    ASSERT_EQ(clip->samples.size(), 4u);
+    EXPECT_EQ(clip->samples[0], 0);
+    EXPECT_GT(clip->samples[1], 30000);
+    EXPECT_LT(clip->samples[2], -30000);
+    EXPECT_DOUBLE_EQ(clip->seconds(), 4.0 / 8000);
+}
+
+TEST_F(media_resources, every_miss_answers_empty) {
+    write_text("UI/Broken.png", "not a picture");
+    write_text("Music/Music_5.wav", "RIFF....not a sound");
+    write_png("UI/Real", 2, 2);
+    EXPECT_FALSE(res.picture("Hero/Hero_12"));
+    EXPECT_FALSE(res.picture("UI/Broken"));
+    EXPECT_FALSE(res.picture("../" + root.filename().string() + "/UI/Real"));
+    EXPECT_FALSE(res.picture((root / "UI/Real").string()));
+    EXPECT_FALSE(res.clip("Music/Music_9"));
+    EXPECT_FALSE(res.clip("Music/Music_5"));
+    EXPECT_FALSE(res.text("localization/Nothing"));
+    EXPECT_TRUE(res.picture("UI/Real"));
+    EXPECT_TRUE(log.contains("error", "UI/Broken.png"));
+    EXPECT_TRUE(log.contains("error", "Music_5.wav"));
+}
+
+}  // namespace

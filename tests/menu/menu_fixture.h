@@ -1,0 +1,76 @@
+#pragma once
+// A stepped runtime for the menu's components: the profile is put back after each test, objects are
+// found by name and tapped as a player would.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string>
+
+#include "core/global_data.h"
+#include "core/save.h"
+#include "platform/engine/game_object.h"
+#include "support/engine_fixture.h"
+
+namespace menu_test {
+
+class menu_fixture : public test_support::engine_fixture {
+  protected:
+    Save_json saved_profile = Save::save;
+    bool saved_start_game = GlobalData::start_game;
+
+    menu_fixture() {
+        if (const char* assets = std::getenv("ZELK_ASSET_DIR")) rt.resources().set_root(assets);
+        Save::save = Save_json{};
+    }
+    ~menu_fixture() override {
+        Save::save = saved_profile;
+        GlobalData::start_game = saved_start_game;
+    }
+
+    engine::game_object* find(const std::string& name) const {
+        for (engine::game_object* root : rt.open_roots())
+            if (auto* found = find_in(*root, name)) return found;
+        return nullptr;
+    }
+    engine::game_object& get(const std::string& name) const {
+        engine::game_object* found = find(name);
+        if (!found) throw std::runtime_error("no object named " + name);
+        return *found;
+    }
+    // Down, up and click in one frame, as the script runner's tap does.
+    void tap(const std::string& name) {
+        engine::game_object& o = get(name);
+        rt.pointer_down(o);
+        rt.pointer_up(o);
+        rt.pointer_click(o);
+    }
+    bool shown(const std::string& name) const { return get(name).visible(); }
+
+  private:
+    static engine::game_object* find_in(engine::game_object& o, const std::string& name) {
+        if (o.name() == name) return &o;
+        for (auto& ch : o.children())
+            if (auto* found = find_in(*ch, name)) return found;
+        return nullptr;
+    }
+};
+
+// Counts the raises of one bus slot while alive.
+template <typename... Args>
+class raise_counter {
+  public:
+    explicit raise_counter(engine::Event<Args...>& slot) : slot_(slot) {
+        slot_.template subscribe<&raise_counter::heard>(this);
+    }
+    ~raise_counter() { slot_.template unsubscribe<&raise_counter::heard>(this); }
+    raise_counter(const raise_counter&) = delete;
+    raise_counter& operator=(const raise_counter&) = delete;
+    int count = 0;
+
+  private:
+    void heard(Args...) { ++count; }
+    engine::Event<Args...>& slot_;
+};
+
+}  // namespace menu_test
