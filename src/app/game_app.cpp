@@ -14,6 +14,8 @@
 #include "app/build_settings.h"
 #include "app/script_runner.h"
 #include "app/subsystem_commands.h"
+#include "menu/localization_table.h"
+#include "platform/desktop/web_browser.h"
 #include "platform/desktop/data_dir.h"
 #include "platform/engine/log.h"
 #include "platform/headless/headless_backend.h"
@@ -37,15 +39,6 @@ std::string find_asset_dir(const options& opts) {
     return ZELK_DEFAULT_ASSET_DIR;
 }
 
-// The table "Localization", with "German" as a second name of its "Deutsch" column. Without it every
-// text shows its key; the game still runs.
-void load_localization(engine::runtime& rt) {
-    auto& table = rt.localization();
-    const auto csv = rt.resources().text("localization/Localization");
-    if (!csv || !table.load(*csv)) engine::log::error("Error Load Localization");
-    table.add_alias("German", "Deutsch");
-    table.set_language("English");
-}
 
 long peak_resident_kb() {
     std::ifstream status("/proc/self/status");
@@ -119,7 +112,9 @@ std::string configure_runtime(engine::runtime& rt, const options& opts) {
 
     rt.resources().set_root(find_asset_dir(opts));
     platform::install_media_decoders(rt.resources());
-    load_localization(rt);
+    // Read before any scene, so even the first scene's texts are in a language; English until the
+    // menu applies the device's or the stored one.
+    localization_table::Read();
     if (opts.seed) rt.random().seed(*opts.seed);
     else rt.random().seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
     if (opts.clock) rt.clock().fix(*opts.clock);
@@ -165,6 +160,8 @@ int game_app::run() {
             return 2;
         }
         if (auto audio = platform::sdl_audio_device::open()) runtime_->set_audio(std::move(audio));
+        // A window means a desktop with a browser for the privacy-policy page.
+        platform::install_desktop_web_page();
     }
     if (opts_.report_startup) backend_ = std::make_unique<startup_reporter>(std::move(backend_));
     runtime_->scenes().open(game_scenes::first_scene);

@@ -19,12 +19,9 @@ TEST(font_set, turkish_and_ukrainian_letters_are_drawn_by_the_face_that_has_them
         platform::face expected;
     };
     const row rows[] = {
-        {"Choose a language", platform::face::cjk},
-        {"Выбери значок", platform::face::cjk},
-        {"이름이 뭐예요?", platform::face::cjk},
-        {"Größe Türkçe", platform::face::cjk},
-        {"Yeterli altın yok!", platform::face::latin},
-        {"Українська", platform::face::latin},
+        {"Choose a language", platform::face::cjk},    {"Выбери значок", platform::face::cjk},
+        {"이름이 뭐예요?", platform::face::cjk},       {"Größe Türkçe", platform::face::cjk},
+        {"Yeterli altın yok!", platform::face::latin}, {"Українська", platform::face::latin},
     };
     for (const row& r : rows) {
         for (bool bold : {false, true}) {
@@ -35,7 +32,8 @@ TEST(font_set, turkish_and_ukrainian_letters_are_drawn_by_the_face_that_has_them
 }
 
 TEST(font_set, every_text_of_the_shipped_table_has_all_its_letters) {
-    const std::filesystem::path file = std::filesystem::path(ZELK_SOURCE_DIR) / "assets/localization/Localization.csv";
+    const std::filesystem::path file =
+        std::filesystem::path(ZELK_SOURCE_DIR) / "assets/localization/Localization.csv";
     if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not there yet";
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;

@@ -92,14 +92,16 @@ TEST(localization, the_game_set_up_loads_the_table_in_english_with_german_as_deu
 
 // The shipped table: every key has a text in all six languages.
 TEST(localization, every_key_of_the_shipped_table_has_a_text_in_every_language) {
-    const std::filesystem::path file = std::filesystem::path(ZELK_SOURCE_DIR) / "assets/localization/Localization.csv";
+    const std::filesystem::path file =
+        std::filesystem::path(ZELK_SOURCE_DIR) / "assets/localization/Localization.csv";
     if (!std::filesystem::exists(file)) GTEST_SKIP() << file << " is not there yet";
     std::ifstream in(file, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     const auto rows = engine::localization::parse_csv(text.str());
     ASSERT_FALSE(rows.empty());
-    const std::vector<std::string> header = {"key", "English", "Russian", "Korean", "Ukrainian", "Turkish", "Deutsch"};
+    const std::vector<std::string> header = {"key",       "English", "Russian", "Korean",
+                                             "Ukrainian", "Turkish", "Deutsch"};
     ASSERT_EQ(rows[0], header);
     std::set<std::string> seen;
     for (std::size_t r = 1; r < rows.size(); ++r) {

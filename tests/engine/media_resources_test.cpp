@@ -48,11 +48,13 @@ struct media_resources : ::testing::Test {
     }
     // 8-bit unsigned mono PCM, the plainest WAV there is.
     void write_wav(const std::string& path, const std::vector<Uint8>& samples, int rate) {
-        auto u32 = [](std::uint32_t v) { return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)}; };
+        auto u32 = [](std::uint32_t v) {
+            return std::string{char(v), char(v >> 8), char(v >> 16), char(v >> 24)};
+        };
         auto u16 = [](std::uint16_t v) { return std::string{char(v), char(v >> 8)}; };
         const auto n = static_cast<std::uint32_t>(samples.size());
-        std::string wav = "RIFF" + u32(36 + n) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) + u32(rate) +
-                          u16(1) + u16(8) + "data" + u32(n);
+        std::string wav = "RIFF" + u32(36 + n) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(rate) +
+                          u32(rate) + u16(1) + u16(8) + "data" + u32(n);
         wav.append(samples.begin(), samples.end());
         write_text(path + ".wav", wav);
     }
@@ -91,7 +93,8 @@ TEST_F(media_resources, nine_slice_borders_come_from_a_sidecar_or_the_kit_frames
         if (r.sidecar) write_text(std::string(r.path) + ".slice.json", r.sidecar);
         const auto pic = res.picture(r.path);
         ASSERT_TRUE(pic) << r.path;
-        EXPECT_EQ((std::array<int, 4>{pic->border[0], pic->border[1], pic->border[2], pic->border[3]}), r.border)
+        EXPECT_EQ((std::array<int, 4>{pic->border[0], pic->border[1], pic->border[2], pic->border[3]}),
+                  r.border)
             << r.path;
     }
     EXPECT_TRUE(log.contains("warning", "UI/Panel_dark.slice.json"));

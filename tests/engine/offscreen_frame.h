@@ -20,7 +20,8 @@ struct rgb {
     int r = 0, g = 0, b = 0;
     bool operator==(const rgb&) const = default;
     bool near(rgb o, int tolerance = 3) const {
-        return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance && std::abs(b - o.b) <= tolerance;
+        return std::abs(r - o.r) <= tolerance && std::abs(g - o.g) <= tolerance &&
+               std::abs(b - o.b) <= tolerance;
     }
 };
 
@@ -29,14 +30,15 @@ inline std::ostream& operator<<(std::ostream& out, const rgb& c) {
 }
 
 class offscreen_frame {
-public:
+  public:
     explicit offscreen_frame(int width = 1080, int height = 1920) : backend_(font_dir(), width, height) {}
 
     SDL_Surface* draw(engine::runtime& rt) { return surface_ = backend_.draw(rt); }
     rgb at(int x, int y) const {
         const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
         const Uint32 p = reinterpret_cast<const Uint32*>(row)[x];
-        return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+        return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
+                static_cast<int>(p & 0xFF)};
     }
     // How many pixels of a rectangle differ from a colour.
     int count_not(rgb colour, int x, int y, int w, int h, int tolerance = 3) const {
@@ -47,7 +49,7 @@ public:
     }
     platform::headless_backend& backend() { return backend_; }
 
-private:
+  private:
     platform::headless_backend backend_;
     SDL_Surface* surface_ = nullptr;
 };

@@ -45,7 +45,7 @@ struct scene_renderer_test : test_support::engine_fixture {
         o.add_component<engine::ui::image>().tint = tint;
         return o;
     }
-    static engine::sprite_ref solid(int w, int h, rgb c) {
+    static std::shared_ptr<engine::sprite> solid(int w, int h, rgb c) {
         auto s = std::make_shared<engine::sprite>();
         s->width = w;
         s->height = h;
@@ -60,7 +60,8 @@ TEST_F(scene_renderer_test, an_image_fills_exactly_its_rectangle_and_a_missing_p
     open_scene([](engine::scene& s) { box(canvas(s), "red", {100, 200, 300, 400}, {1, 0, 0, 1}); });
     frame.draw(rt);
     EXPECT_EQ(frame.count_not(red, 100, 200, 300, 400), 0);
-    for (auto [x, y] : {std::pair{99, 300}, {400, 300}, {250, 199}, {250, 600}}) EXPECT_EQ(frame.at(x, y), black);
+    for (auto [x, y] : {std::pair{99, 300}, {400, 300}, {250, 199}, {250, 600}})
+        EXPECT_EQ(frame.at(x, y), black);
 }
 
 TEST_F(scene_renderer_test, opacity_multiplies_down_the_tree_and_scale_turns_about_the_pivot) {
@@ -111,8 +112,10 @@ TEST_F(scene_renderer_test, a_button_darkens_its_image_when_pressed_or_disabled_
     open_scene([&](engine::scene& s) {
         auto& root = canvas(s);
         pressed = &box(root, "pressed", {0, 0, 100, 100}, {1, 1, 1, 1}).add_component<engine::ui::button>();
-        disabled = &box(root, "disabled", {100, 0, 100, 100}, {1, 1, 1, 1}).add_component<engine::ui::button>();
-        pictured = &box(root, "pictured", {200, 0, 100, 100}, {1, 1, 1, 1}).add_component<engine::ui::button>();
+        disabled =
+            &box(root, "disabled", {100, 0, 100, 100}, {1, 1, 1, 1}).add_component<engine::ui::button>();
+        pictured =
+            &box(root, "pictured", {200, 0, 100, 100}, {1, 1, 1, 1}).add_component<engine::ui::button>();
     });
     disabled->interactable = false;
     pictured->pressed_picture = solid(4, 4, {0, 255, 0});
@@ -141,7 +144,8 @@ TEST_F(scene_renderer_test, nine_slice_keeps_the_corners_and_fills_partly) {
     engine::ui::image* half = nullptr;
     open_scene([&](engine::scene& s) {
         auto& root = canvas(s);
-        box(root, "panel", {0, 0, 300, 90}, {1, 1, 1, 1}).get_component<engine::ui::image>()->picture = framed;
+        box(root, "panel", {0, 0, 300, 90}, {1, 1, 1, 1}).get_component<engine::ui::image>()->picture =
+            framed;
         half = box(root, "bar", {0, 200, 400, 40}, {1, 1, 1, 1}).get_component<engine::ui::image>();
     });
     half->picture = solid(8, 8, {0, 255, 0});
@@ -157,6 +161,38 @@ TEST_F(scene_renderer_test, nine_slice_keeps_the_corners_and_fills_partly) {
     // The half-filled bar shows its left half only.
     EXPECT_EQ(frame.at(190, 220), (rgb{0, 255, 0}));
     EXPECT_EQ(frame.at(210, 220), black);
+}
+
+TEST_F(scene_renderer_test, a_static_screen_drawn_again_looks_the_same_as_its_first_frame) {
+    // The software renderer scales pictures ahead once they stay: the later frames must not differ.
+    auto framed = solid(96, 96, {200, 40, 40});
+    for (int i = 0; i < 96 * 96; ++i) {
+        const int x = i % 96, y = i / 96;
+        if (x < 32 || y < 32 || x >= 64 || y >= 64) framed->rgba[static_cast<std::size_t>(i) * 4 + 2] = 250;
+    }
+    for (int& b : framed->border) b = 32;
+    const auto pattern = solid(7, 5, {30, 160, 90});
+    open_scene([&](engine::scene& s) {
+        auto& root = canvas(s);
+        box(root, "panel", {40, 40, 700, 300}, {1, 1, 1, 1}).get_component<engine::ui::image>()->picture =
+            framed;
+        auto* tiles =
+            box(root, "tiles", {0, 500, 1080, 900}, {1, 1, 1, 0.8f}).get_component<engine::ui::image>();
+        tiles->picture = pattern;
+        tiles->uv = {0.25f, 0.5f, 3, 2};
+        box(root, "dim", {0, 0, 1080, 1920}, {0, 0, 0, 0.4f});
+    });
+    test_support::offscreen_frame small(540, 960);
+    small.draw(rt);
+    std::vector<rgb> first;
+    for (int y = 0; y < 960; y += 2)
+        for (int x = 0; x < 540; x += 2) first.push_back(small.at(x, y));
+    for (int i = 0; i < 3; ++i) small.draw(rt);
+    ASSERT_GT(small.backend().renderer()->prescaled_count(), 0u);
+    std::size_t i = 0, differ = 0;
+    for (int y = 0; y < 960; y += 2)
+        for (int x = 0; x < 540; x += 2) differ += !small.at(x, y).near(first[i++], 2);
+    EXPECT_EQ(differ, 0u);
 }
 
 TEST_F(scene_renderer_test, a_slider_shows_its_value_as_the_filled_part_of_its_track) {

@@ -33,8 +33,10 @@ struct scoped_env {
         setenv(n, value, 1);
     }
     ~scoped_env() {
-        if (had) setenv(name.c_str(), old.c_str(), 1);
-        else unsetenv(name.c_str());
+        if (had)
+            setenv(name.c_str(), old.c_str(), 1);
+        else
+            unsetenv(name.c_str());
     }
 };
 
@@ -99,7 +101,8 @@ TEST(sdl_audio, without_a_device_the_game_runs_silent_and_the_players_keep_their
     EXPECT_FALSE(platform::sdl_audio_device::open());
     EXPECT_TRUE(log.contains("log", "runs silent"));
     engine::runtime rt;
-    rt.scenes().register_scene("Quiet", [](engine::scene& s) { s.create("main_").add_component<engine::audio_source>(); });
+    rt.scenes().register_scene(
+        "Quiet", [](engine::scene& s) { s.create("main_").add_component<engine::audio_source>(); });
     rt.scenes().open("Quiet");
     rt.frame(1.0f / 60);
     auto* player = rt.scenes().current()->roots()[0]->get_component<engine::audio_source>();

@@ -16,7 +16,7 @@ struct affine2 {
     float determinant() const { return a * d - b * c; }
 
     affine2 operator*(const affine2& n) const {
-        return {a * n.a + c * n.b, b * n.a + d * n.b, a * n.c + c * n.d,
+        return {a * n.a + c * n.b, b * n.a + d * n.b,        a * n.c + c * n.d,
                 b * n.c + d * n.d, a * n.tx + c * n.ty + tx, b * n.tx + d * n.ty + ty};
     }
 

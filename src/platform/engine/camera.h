@@ -11,7 +11,7 @@
 namespace engine {
 
 class camera : public component {
-public:
+  public:
     vec2 position{0, 0};
     float half_height = 5;
     color background{0, 0, 0, 1};

@@ -9,7 +9,7 @@
 namespace engine {
 
 class sprite_renderer : public component {
-public:
+  public:
     sprite_ref picture;
     color tint{1, 1, 1, 1};
     vec2 size{1, 1};

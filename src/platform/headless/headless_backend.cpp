@@ -16,7 +16,7 @@ headless_backend::~headless_backend() {
 // Made on the first screenshot: a run that takes none pays nothing for drawing.
 bool headless_backend::ready() {
     if (scene_) return true;
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_ARGB8888);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width_, height_, 32, SDL_PIXELFORMAT_RGB888);
     if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
     if (!renderer_) {
         engine::log::error(std::string("Error Offscreen Renderer: ") + SDL_GetError());

@@ -13,7 +13,7 @@
 namespace platform {
 
 class headless_backend : public backend {
-public:
+  public:
     explicit headless_backend(std::string font_dir, int width = 540, int height = 960);
     ~headless_backend() override;
     headless_backend(const headless_backend&) = delete;
@@ -25,13 +25,13 @@ public:
     void present(engine::runtime&) override {}
     bool screenshot(engine::runtime& rt, const std::string& file) override;
 
-    // Draws the frame offscreen; the surface holds it afterwards (ARGB8888). Null when the software
-    // renderer cannot be made.
+    // Draws the frame offscreen; the surface holds it afterwards (RGB888, as a window's would). Null when the
+    // software renderer cannot be made.
     SDL_Surface* draw(engine::runtime& rt);
     // The drawing code, once the first frame has been drawn.
     scene_renderer* renderer() const { return scene_.get(); }
 
-private:
+  private:
     bool ready();
 
     std::string font_dir_;

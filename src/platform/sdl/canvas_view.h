@@ -10,7 +10,7 @@
 namespace platform {
 
 struct canvas_view {
-    float scale = 0.5f;         // output pixels per canvas unit
+    float scale = 0.5f;  // output pixels per canvas unit
     float offset_x = 0, offset_y = 0;
     int width = 540, height = 960;  // the canvas's area on the output, pixels
 
@@ -25,7 +25,9 @@ struct canvas_view {
         return v;
     }
     engine::affine2 canvas_to_output() const { return {scale, 0, 0, scale, offset_x, offset_y}; }
-    engine::vec2 output_to_canvas(engine::vec2 p) const { return {(p.x - offset_x) / scale, (p.y - offset_y) / scale}; }
+    engine::vec2 output_to_canvas(engine::vec2 p) const {
+        return {(p.x - offset_x) / scale, (p.y - offset_y) / scale};
+    }
 };
 
 }  // namespace platform

@@ -16,7 +16,9 @@ constexpr engine::color field_letters{46 / 255.0f, 28 / 255.0f, 74 / 255.0f, 1};
 constexpr float placeholder_alpha = 0.5f;
 }  // namespace
 
-bool caret_shown(double seconds) { return std::fmod(seconds, 1.0) < 0.5; }
+bool caret_shown(double seconds) {
+    return std::fmod(seconds, 1.0) < 0.5;
+}
 
 void draw_slider(draw_context& ctx, const drawn_object& at, const engine::ui::slider& slider) {
     const engine::rect& r = at.local;
@@ -27,8 +29,10 @@ void draw_slider(draw_context& ctx, const drawn_object& at, const engine::ui::sl
     // The fill never gets shorter than its own rounded ends, so a small value still reads as a bar.
     const bool across = r.w >= r.h;
     engine::rect fill = r;
-    if (across) fill.w = std::clamp(r.w * k, r.h, r.w);
-    else fill = {r.x, r.y + r.h - std::clamp(r.h * k, r.w, r.h), r.w, std::clamp(r.h * k, r.w, r.h)};
+    if (across)
+        fill.w = std::clamp(r.w * k, r.h, r.w);
+    else
+        fill = {r.x, r.y + r.h - std::clamp(r.h * k, r.w, r.h), r.w, std::clamp(r.h * k, r.w, r.h)};
     draw_rounded(ctx, fill, at.to_output, to_sdl(slider.fill, at.opacity), radius);
 }
 
@@ -66,7 +70,8 @@ void draw_input_field(draw_context& ctx, const drawn_object& at, const engine::u
     style.wrap = false;  // one line
 
     drawn_object inner = at;
-    inner.local = {at.local.x + field_padding, at.local.y, std::max(0.0f, at.local.w - 2 * field_padding), at.local.h};
+    inner.local = {at.local.x + field_padding, at.local.y, std::max(0.0f, at.local.w - 2 * field_padding),
+                   at.local.h};
     engine::rect letters;
     if (!field.value().empty()) {
         letters = draw_text(ctx, inner, field.value(), style);
@@ -77,16 +82,21 @@ void draw_input_field(draw_context& ctx, const drawn_object& at, const engine::u
     }
     if (!field.focused() || !caret_shown(ctx.seconds)) return;
     float x = inner.local.x;
-    if (letters.w > 0) x = letters.x + letters.w;
-    else if (style.align == engine::ui::text_align::center) x = inner.local.x + inner.local.w * 0.5f;
-    else if (style.align == engine::ui::text_align::right) x = inner.local.x + inner.local.w;
+    if (letters.w > 0)
+        x = letters.x + letters.w;
+    else if (style.align == engine::ui::text_align::center)
+        x = inner.local.x + inner.local.w * 0.5f;
+    else if (style.align == engine::ui::text_align::right)
+        x = inner.local.x + inner.local.w;
     const float h = std::min(at.local.h * 0.8f, style.size * 1.2f);
-    draw_box(ctx, {x + 2, at.local.y + (at.local.h - h) * 0.5f, 4, h}, at.to_output, to_sdl(style.tint, at.opacity));
+    draw_box(ctx, {x + 2, at.local.y + (at.local.h - h) * 0.5f, 4, h}, at.to_output,
+             to_sdl(style.tint, at.opacity));
 }
 
 void draw_line(draw_context& ctx, const drawn_object& at, const engine::ui::line& line, engine::vec2 origin) {
-    draw_segment(ctx, origin + engine::vec2{line.from.x, line.from.y}, origin + engine::vec2{line.to.x, line.to.y},
-                 line.width, at.to_output, to_sdl(line.tint, at.opacity));
+    draw_segment(ctx, origin + engine::vec2{line.from.x, line.from.y},
+                 origin + engine::vec2{line.to.x, line.to.y}, line.width, at.to_output,
+                 to_sdl(line.tint, at.opacity));
 }
 
 }  // namespace platform

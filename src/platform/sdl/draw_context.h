@@ -4,6 +4,7 @@
 #include "platform/engine/localization.h"
 #include "platform/engine/math.h"
 #include "platform/sdl/canvas_view.h"
+#include "platform/sdl/prescaled_pictures.h"
 #include "platform/sdl/quad_painter.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_store.h"
@@ -16,13 +17,14 @@ struct draw_context {
     text_cache& texts;
     const canvas_view& view;
     const engine::localization* table = nullptr;
-    double seconds = 0;  // real time of the run, for the caret's blink
+    double seconds = 0;                       // real time of the run, for the caret's blink
+    prescaled_pictures* prescaled = nullptr;  // only with SDL's software renderer
 };
 
 struct drawn_object {
-    engine::rect local;          // the object's rectangle in its own units
-    engine::affine2 to_output;   // from those units to output pixels
-    float opacity = 1;           // its own and all its parents'
+    engine::rect local;         // the object's rectangle in its own units
+    engine::affine2 to_output;  // from those units to output pixels
+    float opacity = 1;          // its own and all its parents'
 };
 
 // The outline colour of the game's texts, the same dark as the pictures' outlines.

@@ -19,7 +19,8 @@ Uint32 next_code_point(const std::string& s, std::size_t& i) {
         return 0xFFFD;
     }
     Uint32 cp = length == 1 ? c : c & (0x7F >> length);
-    for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
+    for (int k = 1; k < length; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]) & 0x3F);
     i += static_cast<std::size_t>(length);
     return cp;
 }

@@ -13,7 +13,7 @@ namespace platform {
 enum class face { cjk, latin };
 
 class font_set {
-public:
+  public:
     // `dir` holds NotoSansCJK-{Regular,Bold}.ttc and NotoSans-{Regular,Bold}.ttf.
     explicit font_set(std::string dir);
     ~font_set();
@@ -29,15 +29,15 @@ public:
 
     static constexpr long korean_face = 1;  // index of "Noto Sans CJK KR" in the collection
 
-private:
+  private:
     struct slot {
         TTF_Font* font = nullptr;
         int pixels = 0;
         int outline = 0;
     };
     std::string dir_;
-    slot slots_[8];         // face, weight, plain or outlined
-    bool failed_[4] = {};   // face, weight
+    slot slots_[8];        // face, weight, plain or outlined
+    bool failed_[4] = {};  // face, weight
 };
 
 }  // namespace platform

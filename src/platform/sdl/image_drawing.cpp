@@ -1,12 +1,16 @@
 #include "platform/sdl/image_drawing.h"
 
+#include <cmath>
+
 #include "platform/sdl/image_pieces.h"
 #include "platform/sdl/shape_drawing.h"
 
 namespace platform {
 
 namespace {
-engine::color darkened(engine::color c, float k) { return {c.r * k, c.g * k, c.b * k, c.a}; }
+engine::color darkened(engine::color c, float k) {
+    return {c.r * k, c.g * k, c.b * k, c.a};
+}
 constexpr float pressed_shade = 0.8f;
 constexpr float disabled_shade = 0.6f;
 
@@ -26,24 +30,53 @@ void draw_radial(draw_context& ctx, SDL_Texture* texture, const engine::rect& ds
     }
     ctx.painter.triangles(texture, triangles);
 }
+// The software renderer's fast path: the picture scaled ahead to its size on the output, then copied.
+bool draw_prescaled(draw_context& ctx, const drawn_object& at, const engine::ui::image& image,
+                    const engine::sprite_ref& picture, const engine::rect& dst, bool slice, SDL_Color tint) {
+    const engine::affine2& m = at.to_output;
+    if (!ctx.prescaled || m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    const engine::vec2 p0 = m.apply({dst.x, dst.y}), p1 = m.apply({dst.x + dst.w, dst.y + dst.h});
+    const int w = static_cast<int>(std::round(p1.x) - std::round(p0.x));
+    const int h = static_cast<int>(std::round(p1.y) - std::round(p0.y));
+    if (slice) {
+        if (std::abs(m.a - m.d) > 1e-4f * m.a) return false;
+        // A nine-slice's borders are one local unit per picture pixel.
+        SDL_Texture* t = ctx.prescaled->get(picture, w, h, true, m.a);
+        if (t) ctx.painter.draw(t, SDL_Rect{0, 0, w, h}, dst, m, tint);
+        return t != nullptr;
+    }
+    if (image.uv.w <= 0 || image.uv.h <= 0) return false;
+    const int sw = static_cast<int>(std::lround(w / image.uv.w)),
+              sh = static_cast<int>(std::lround(h / image.uv.h));
+    SDL_Texture* t = ctx.prescaled->get(picture, sw, sh, false);
+    if (!t) return false;
+    for (const image_piece& p : tiled(sw, sh, image.uv, dst))
+        ctx.painter.draw(t, SDL_Rect{p.sx, p.sy, p.sw, p.sh}, p.dst, m, tint);
+    return true;
+}
 }  // namespace
 
 button_look look_of(const engine::ui::image& image, const engine::ui::button* button) {
     button_look look{image.picture, image.tint};
     if (!button) return look;
     if (!button->interactable) {
-        if (button->disabled_picture) look.picture = button->disabled_picture;
-        else look.tint = darkened(look.tint, disabled_shade);
+        if (button->disabled_picture)
+            look.picture = button->disabled_picture;
+        else
+            look.tint = darkened(look.tint, disabled_shade);
     } else if (button->pressed()) {
-        if (button->pressed_picture) look.picture = button->pressed_picture;
-        else look.tint = darkened(look.tint, pressed_shade);
+        if (button->pressed_picture)
+            look.picture = button->pressed_picture;
+        else
+            look.tint = darkened(look.tint, pressed_shade);
     }
     return look;
 }
 
 void draw_picture(draw_context& ctx, const engine::sprite& picture, const engine::rect& r,
                   const engine::affine2& to_output, SDL_Color tint) {
-    ctx.painter.draw(ctx.textures.of(picture), SDL_Rect{0, 0, picture.width, picture.height}, r, to_output, tint);
+    ctx.painter.draw(ctx.textures.of(picture), SDL_Rect{0, 0, picture.width, picture.height}, r, to_output,
+                     tint);
 }
 
 void draw_image(draw_context& ctx, const drawn_object& at, const engine::ui::image& image,
@@ -58,8 +91,10 @@ void draw_image(draw_context& ctx, const drawn_object& at, const engine::ui::ima
         // No picture: a plain rectangle of the tint, filled like a picture would be.
         engine::rect r = at.local;
         if (image.fill == engine::ui::fill_method::horizontal) r.w *= amount;
-        if (image.fill == engine::ui::fill_method::vertical) r = {r.x, r.y + r.h * (1 - amount), r.w, r.h * amount};
-        if (image.fill == engine::ui::fill_method::radial) return draw_radial(ctx, ctx.textures.white(), r, amount, at.to_output, tint);
+        if (image.fill == engine::ui::fill_method::vertical)
+            r = {r.x, r.y + r.h * (1 - amount), r.w, r.h * amount};
+        if (image.fill == engine::ui::fill_method::radial)
+            return draw_radial(ctx, ctx.textures.white(), r, amount, at.to_output, tint);
         return draw_box(ctx, r, at.to_output, tint);
     }
 
@@ -70,14 +105,22 @@ void draw_image(draw_context& ctx, const drawn_object& at, const engine::ui::ima
     auto draw_piece = [&](const image_piece& p) {
         ctx.painter.draw(texture, SDL_Rect{p.sx, p.sy, p.sw, p.sh}, p.dst, at.to_output, tint);
     };
-    switch (image.fill) {
-        case engine::ui::fill_method::horizontal: return draw_piece(filled_horizontal(pic.width, pic.height, dst, amount));
-        case engine::ui::fill_method::vertical: return draw_piece(filled_vertical(pic.width, pic.height, dst, amount));
-        case engine::ui::fill_method::radial: return draw_radial(ctx, texture, dst, amount, at.to_output, tint);
-        case engine::ui::fill_method::none: break;
-    }
     const bool has_border = pic.border[0] || pic.border[1] || pic.border[2] || pic.border[3];
-    if (image.sliced && has_border && !image.preserve_aspect) {
+    const bool slice = image.sliced && has_border && !image.preserve_aspect;
+    if (image.fill == engine::ui::fill_method::none &&
+        draw_prescaled(ctx, at, image, look.picture, dst, slice, tint))
+        return;
+    switch (image.fill) {
+        case engine::ui::fill_method::horizontal:
+            return draw_piece(filled_horizontal(pic.width, pic.height, dst, amount));
+        case engine::ui::fill_method::vertical:
+            return draw_piece(filled_vertical(pic.width, pic.height, dst, amount));
+        case engine::ui::fill_method::radial:
+            return draw_radial(ctx, texture, dst, amount, at.to_output, tint);
+        case engine::ui::fill_method::none:
+            break;
+    }
+    if (slice) {
         for (const image_piece& p : nine_slice(pic.width, pic.height, pic.border, at.local)) draw_piece(p);
         return;
     }

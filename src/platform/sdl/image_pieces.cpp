@@ -19,7 +19,10 @@ std::vector<image_piece> nine_slice(int width, int height, const int border[4], 
     std::vector<image_piece> pieces;
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
-            image_piece p{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j],
+            image_piece p{sx[i],
+                          sy[j],
+                          sx[i + 1] - sx[i],
+                          sy[j + 1] - sy[j],
                           {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]}};
             if (p.sw > 0 && p.sh > 0 && p.dst.w > 0 && p.dst.h > 0) pieces.push_back(p);
         }
@@ -50,10 +53,15 @@ std::vector<image_piece> tiled(int width, int height, const engine::rect& uv, co
     std::vector<image_piece> pieces;
     for (const span& sv : spans(uv.y, uv.h))
         for (const span& su : spans(uv.x, uv.w)) {
-            const int x0 = static_cast<int>(std::lround(su.u0 * width)), x1 = static_cast<int>(std::lround(su.u1 * width));
-            const int y0 = static_cast<int>(std::lround(sv.u0 * height)), y1 = static_cast<int>(std::lround(sv.u1 * height));
+            const int x0 = static_cast<int>(std::lround(su.u0 * width)),
+                      x1 = static_cast<int>(std::lround(su.u1 * width));
+            const int y0 = static_cast<int>(std::lround(sv.u0 * height)),
+                      y1 = static_cast<int>(std::lround(sv.u1 * height));
             if (x1 <= x0 || y1 <= y0) continue;
-            pieces.push_back({x0, y0, x1 - x0, y1 - y0,
+            pieces.push_back({x0,
+                              y0,
+                              x1 - x0,
+                              y1 - y0,
                               {dst.x + su.d0 * dst.w, dst.y + sv.d0 * dst.h, (su.d1 - su.d0) * dst.w,
                                (sv.d1 - sv.d0) * dst.h}});
         }
@@ -62,7 +70,8 @@ std::vector<image_piece> tiled(int width, int height, const engine::rect& uv, co
 
 image_piece filled_horizontal(int width, int height, const engine::rect& dst, float amount) {
     amount = std::clamp(amount, 0.0f, 1.0f);
-    return {0, 0, static_cast<int>(std::lround(width * amount)), height, {dst.x, dst.y, dst.w * amount, dst.h}};
+    return {
+        0, 0, static_cast<int>(std::lround(width * amount)), height, {dst.x, dst.y, dst.w * amount, dst.h}};
 }
 
 image_piece filled_vertical(int width, int height, const engine::rect& dst, float amount) {

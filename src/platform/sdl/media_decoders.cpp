@@ -49,7 +49,8 @@ void read_borders(const std::string& picture_file, engine::sprite& s) {
     const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
     const auto* border = doc.is_object() && doc.contains("border") ? &doc["border"] : nullptr;
     if (!border || !border->is_array() || border->size() != 4) {
-        engine::log::warning("Error Load File " + slice_file_of(picture_file) + ": no border of four numbers");
+        engine::log::warning("Error Load File " + slice_file_of(picture_file) +
+                             ": no border of four numbers");
         return;
     }
     const int limits[4] = {s.width, s.height, s.width, s.height};
@@ -79,7 +80,8 @@ engine::sprite_ref decode_picture(const std::string& file) {
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
         std::memcpy(s->rgba.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(rgba->w) * 4,
-                    static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch, static_cast<std::size_t>(rgba->w) * 4);
+                    static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     read_borders(file, *s);
@@ -95,8 +97,8 @@ engine::clip_ref decode_sound(const std::string& file) {
         return nullptr;
     }
     SDL_AudioCVT cvt{};
-    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, spec.channels,
-                                         spec.freq);
+    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                         spec.channels, spec.freq);
     std::vector<Uint8> bytes;
     if (needed < 0) {
         SDL_FreeWAV(data);

@@ -23,14 +23,16 @@ const T* shown(const engine::game_object& o) {
 
 bool reacts(const engine::game_object& o) {
     const auto* slider = shown<engine::ui::slider>(o);
-    return shown<engine::ui::button>(o) || shown<engine::ui::input_field>(o) || shown<engine::ui::scroll_rect>(o) ||
-           shown<engine::ui::pointer_target>(o) || (slider && slider->interactable);
+    return shown<engine::ui::button>(o) || shown<engine::ui::input_field>(o) ||
+           shown<engine::ui::scroll_rect>(o) || shown<engine::ui::pointer_target>(o) ||
+           (slider && slider->interactable);
 }
 
 bool takes_pointer(const engine::game_object& o) {
     if (reacts(o)) return true;
     for (auto& c : o.components())
-        if (auto* img = dynamic_cast<const engine::ui::image*>(c.get()); img && img->visible() && img->raycast_target)
+        if (auto* img = dynamic_cast<const engine::ui::image*>(c.get());
+            img && img->visible() && img->raycast_target)
             return true;
     return false;
 }
@@ -51,7 +53,8 @@ void walk(engine::game_object& o, const engine::affine2& parent, const engine::r
     }
     const engine::ui::placement p = engine::ui::place_under(o, parent);
     if (clip.contains(at) && takes_pointer(o) && engine::ui::covers(p, at)) best = &o;
-    const engine::rect inner = shown<engine::ui::scroll_rect>(o) ? overlap(clip, engine::ui::bounds(p)) : clip;
+    const engine::rect inner =
+        shown<engine::ui::scroll_rect>(o) ? overlap(clip, engine::ui::bounds(p)) : clip;
     for (auto& ch : o.children()) walk(*ch, p.to_canvas, inner, at, best);
 }
 
@@ -88,7 +91,8 @@ engine::game_object* pointer_router::scroll_owner(engine::game_object& from) {
 bool pointer_router::still_open(engine::game_object* o) const {
     if (!o) return false;
     std::vector<engine::game_object*> roots = rt_.open_roots();
-    return std::any_of(roots.begin(), roots.end(), [&](auto* r) { return contains_object(*r, o); }) && o->visible();
+    return std::any_of(roots.begin(), roots.end(), [&](auto* r) { return contains_object(*r, o); }) &&
+           o->visible();
 }
 
 void pointer_router::reset() {

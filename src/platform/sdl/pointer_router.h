@@ -12,7 +12,7 @@
 namespace platform {
 
 class pointer_router {
-public:
+  public:
     explicit pointer_router(engine::runtime& rt) : rt_(rt) {}
 
     void press(engine::vec2 at);
@@ -33,7 +33,7 @@ public:
 
     static constexpr float drag_threshold = 16;  // canvas units
 
-private:
+  private:
     bool still_open(engine::game_object* o) const;
     void reset();
 

@@ -20,12 +20,20 @@ void quad_painter::draw(SDL_Texture* texture, const SDL_Rect& src, const engine:
     if (eps == 0) return;
 
     if (std::abs(m.b) <= eps && std::abs(m.c) <= eps) {
+        // Edges on whole pixels: neighbouring pieces (a nine-slice) then share their edges exactly,
+        // where rounding each piece on its own leaves one-pixel seams.
         const engine::vec2 p0 = m.apply({local.x, local.y});
         const engine::vec2 p1 = m.apply({local.x + local.w, local.y + local.h});
-        const SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+        const float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
+        const float y0 = std::round(std::min(p0.y, p1.y)), y1 = std::round(std::max(p0.y, p1.y));
+        if (x1 <= x0 || y1 <= y0) return;
+        const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0) SDL_RenderCopyF(renderer_, texture, &src, &dst);
-        else SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        if (flip == 0)
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        else
+            SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
         return;
     }
 
@@ -42,7 +50,8 @@ void quad_painter::draw(SDL_Texture* texture, const SDL_Rect& src, const engine:
         const float s = std::hypot(turn.a, turn.b);
         const double degrees = std::atan2(turn.b, turn.a) * 180.0 / std::numbers::pi;
         const engine::vec2 centre = m.apply({local.x + local.w * 0.5f, local.y + local.h * 0.5f});
-        const SDL_FRect dst{centre.x - s * local.w * 0.5f, centre.y - s * local.h * 0.5f, s * local.w, s * local.h};
+        const SDL_FRect dst{centre.x - s * local.w * 0.5f, centre.y - s * local.h * 0.5f, s * local.w,
+                            s * local.h};
         SDL_RenderCopyExF(renderer_, texture, &src, &dst, degrees, nullptr, flip);
         return;
     }
@@ -56,10 +65,12 @@ void quad_painter::draw(SDL_Texture* texture, const SDL_Rect& src, const engine:
         const engine::vec2 p = m.apply({x, y});
         return SDL_Vertex{{p.x, p.y}, tint, {u, v}};
     };
-    const SDL_Vertex quad[6] = {
-        vertex(local.x, local.y, u0, v0),           vertex(local.x + local.w, local.y, u1, v0),
-        vertex(local.x + local.w, local.y + local.h, u1, v1), vertex(local.x, local.y, u0, v0),
-        vertex(local.x + local.w, local.y + local.h, u1, v1), vertex(local.x, local.y + local.h, u0, v1)};
+    const SDL_Vertex quad[6] = {vertex(local.x, local.y, u0, v0),
+                                vertex(local.x + local.w, local.y, u1, v0),
+                                vertex(local.x + local.w, local.y + local.h, u1, v1),
+                                vertex(local.x, local.y, u0, v0),
+                                vertex(local.x + local.w, local.y + local.h, u1, v1),
+                                vertex(local.x, local.y + local.h, u0, v1)};
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderGeometry(renderer_, texture, quad, 6, nullptr, 0);

@@ -15,18 +15,18 @@ namespace platform {
 SDL_Color to_sdl(const engine::color& c, float opacity = 1.0f);
 
 class quad_painter {
-public:
+  public:
     explicit quad_painter(SDL_Renderer* renderer) : renderer_(renderer) {}
     SDL_Renderer* renderer() const { return renderer_; }
 
     // The part `src` (texture pixels) of the texture onto the rectangle `local`, which `to_output`
     // maps to output pixels. The texture's top left lands on local's (x, y).
-    void draw(SDL_Texture* texture, const SDL_Rect& src, const engine::rect& local, const engine::affine2& to_output,
-              SDL_Color tint);
+    void draw(SDL_Texture* texture, const SDL_Rect& src, const engine::rect& local,
+              const engine::affine2& to_output, SDL_Color tint);
     // Triangles already in output pixels (the radial fill).
     void triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices);
 
-private:
+  private:
     SDL_Renderer* renderer_;
 };
 

@@ -48,14 +48,24 @@ void collect_world(engine::game_object& o, std::vector<engine::game_object*>& sp
     if (!o.is_interface) {
         if (!cam)
             if (auto* c = o.get_component<engine::camera>(); c && c->visible()) cam = c;
-        if (o.get_component<engine::sprite_renderer>() || o.get_component<engine::ui::line>()) sprites.push_back(&o);
+        if (o.get_component<engine::sprite_renderer>() || o.get_component<engine::ui::line>())
+            sprites.push_back(&o);
     }
     for (auto& ch : o.children()) collect_world(*ch, sprites, cam);
 }
 }  // namespace
 
 scene_renderer::scene_renderer(SDL_Renderer* renderer, const std::string& font_dir)
-    : renderer_(renderer), textures_(renderer), fonts_(font_dir), texts_(textures_, fonts_), painter_(renderer) {}
+    : renderer_(renderer),
+      textures_(renderer),
+      fonts_(font_dir),
+      texts_(textures_, fonts_),
+      painter_(renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE))
+        prescaled_ = std::make_unique<prescaled_pictures>(textures_);
+}
 
 void scene_renderer::draw(engine::runtime& rt) {
     int w = 0, h = 0;
@@ -66,11 +76,13 @@ void scene_renderer::draw(engine::runtime& rt) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 
-    draw_context ctx{painter_, textures_, texts_, view_, &rt.localization(), rt.time().unscaled_time};
+    draw_context ctx{painter_,        textures_, texts_, view_, &rt.localization(), rt.time().unscaled_time,
+                     prescaled_.get()};
     if (auto* current = rt.scenes().current()) draw_scene(*current, ctx);
     draw_scene(rt.scenes().kept(), ctx);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.end_frame();
+    if (prescaled_) prescaled_->end_frame();
 }
 
 void scene_renderer::draw_scene(engine::scene& scene, draw_context& ctx) {
@@ -103,8 +115,8 @@ void scene_renderer::draw_world(engine::scene& scene, draw_context& ctx) {
                 // The picture's top is the world's up: flip the y of the rectangle the picture is laid on.
                 const engine::affine2 m =
                     placed * engine::affine2::scale({s->flip_x ? -1.0f : 1.0f, s->flip_y ? 1.0f : -1.0f});
-                draw_picture(ctx, *s->picture, {-s->size.x * 0.5f, -s->size.y * 0.5f, s->size.x, s->size.y}, m,
-                             to_sdl(s->tint, opacity));
+                draw_picture(ctx, *s->picture, {-s->size.x * 0.5f, -s->size.y * 0.5f, s->size.x, s->size.y},
+                             m, to_sdl(s->tint, opacity));
             } else if (auto* l = dynamic_cast<engine::ui::line*>(c.get())) {
                 draw_line(ctx, {{}, placed, opacity}, *l, {0, 0});
             }
@@ -117,7 +129,8 @@ void scene_renderer::draw_interface(engine::game_object& object, const engine::a
     if (!object.visible()) return;
     if (!object.is_interface) {
         // A world object: its interface children (if any) stand on the canvas itself.
-        for (auto& ch : object.children()) draw_interface(*ch, engine::affine2{}, opacity * object.opacity, clip, ctx);
+        for (auto& ch : object.children())
+            draw_interface(*ch, engine::affine2{}, opacity * object.opacity, clip, ctx);
         return;
     }
     opacity *= object.opacity;
@@ -129,8 +142,9 @@ void scene_renderer::draw_interface(engine::game_object& object, const engine::a
     SDL_Rect inner = clip;
     if (object.get_component<engine::ui::scroll_rect>()) {
         const engine::rect b = engine::ui::bounds(p);
-        inner = intersect(clip, pixel_box({b.x * view_.scale + view_.offset_x, b.y * view_.scale + view_.offset_y,
-                                           b.w * view_.scale, b.h * view_.scale}));
+        inner =
+            intersect(clip, pixel_box({b.x * view_.scale + view_.offset_x, b.y * view_.scale + view_.offset_y,
+                                       b.w * view_.scale, b.h * view_.scale}));
         SDL_RenderSetClipRect(renderer_, &inner);
     }
     for (auto& ch : object.children()) draw_interface(*ch, p.to_canvas, opacity, inner, ctx);
@@ -164,10 +178,12 @@ void scene_renderer::draw_components(engine::game_object& object, const drawn_ob
 }
 
 bool scene_renderer::save_png(const std::string& file) {
-    const SDL_Rect area{static_cast<int>(view_.offset_x), static_cast<int>(view_.offset_y), view_.width, view_.height};
+    const SDL_Rect area{static_cast<int>(view_.offset_x), static_cast<int>(view_.offset_y), view_.width,
+                        view_.height};
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!shot) return false;
-    bool ok = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
     // A screenshot is a picture of the screen: opaque, whatever the renderer kept in its alpha.
     if (ok) {
         for (int y = 0; y < shot->h; ++y) {

@@ -9,12 +9,14 @@
 // object's opacity multiplies down its subtree; a scroll list clips its children to its rectangle.
 #include <SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/engine/runtime.h"
 #include "platform/sdl/canvas_view.h"
 #include "platform/sdl/draw_context.h"
 #include "platform/sdl/font_set.h"
+#include "platform/sdl/prescaled_pictures.h"
 #include "platform/sdl/quad_painter.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/texture_store.h"
@@ -22,7 +24,7 @@
 namespace platform {
 
 class scene_renderer {
-public:
+  public:
     // `font_dir` holds the Noto Sans CJK collections.
     scene_renderer(SDL_Renderer* renderer, const std::string& font_dir);
 
@@ -34,8 +36,9 @@ public:
     const canvas_view& view() const { return view_; }
     text_cache& texts() { return texts_; }
     texture_store& textures() { return textures_; }
+    std::size_t prescaled_count() const { return prescaled_ ? prescaled_->size() : 0; }
 
-private:
+  private:
     void draw_scene(engine::scene& scene, draw_context& ctx);
     void draw_world(engine::scene& scene, draw_context& ctx);
     void draw_interface(engine::game_object& object, const engine::affine2& parent_to_canvas, float opacity,
@@ -46,6 +49,7 @@ private:
     texture_store textures_;
     font_set fonts_;
     text_cache texts_;
+    std::unique_ptr<prescaled_pictures> prescaled_;  // with the software renderer
     quad_painter painter_;
     canvas_view view_;
 };

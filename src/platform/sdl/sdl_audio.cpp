@@ -38,8 +38,8 @@ Mix_Chunk* chunk_of(const engine::sound_clip& clip, int generation) {
     made->generation = generation;
     const std::size_t length = clip.samples.size() * sizeof(std::int16_t);
     SDL_AudioCVT cvt{};
-    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels), clip.sample_rate,
-                                         format, static_cast<Uint8>(channels), freq);
+    const int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, static_cast<Uint8>(clip.channels),
+                                         clip.sample_rate, format, static_cast<Uint8>(channels), freq);
     if (needed < 0) return nullptr;
     made->bytes.resize(needed ? length * static_cast<std::size_t>(cvt.len_mult) : length);
     std::memcpy(made->bytes.data(), clip.samples.data(), length);
@@ -56,7 +56,7 @@ Mix_Chunk* chunk_of(const engine::sound_clip& clip, int generation) {
 }
 
 class mixer_voice : public engine::audio_voice {
-public:
+  public:
     explicit mixer_voice(std::shared_ptr<sdl_audio_device::mixer_state> state)
         : state_(std::move(state)), id_(state_->next_voice++) {}
     ~mixer_voice() override { stop(); }
@@ -86,7 +86,7 @@ public:
         return state_->open && owns(main_) && Mix_Playing(main_) && Mix_GetChunk(main_) == main_chunk_;
     }
 
-private:
+  private:
     int start(Mix_Chunk* chunk, int loops) {
         if (!chunk) return -1;
         const int ch = Mix_PlayChannel(-1, chunk, loops);
@@ -95,7 +95,8 @@ private:
         return ch;
     }
     bool owns(int ch) const {
-        return ch >= 0 && ch < static_cast<int>(state_->owner.size()) && state_->owner[static_cast<std::size_t>(ch)] == id_;
+        return ch >= 0 && ch < static_cast<int>(state_->owner.size()) &&
+               state_->owner[static_cast<std::size_t>(ch)] == id_;
     }
     void stop_main() {
         if (state_->open && owns(main_) && Mix_GetChunk(main_) == main_chunk_) Mix_HaltChannel(main_);
@@ -123,7 +124,8 @@ std::unique_ptr<sdl_audio_device> sdl_audio_device::open() {
     }
     // Asking a driver that has no device to open one only fills standard error with its complaints.
     if (SDL_GetNumAudioDevices(0) == 0) {
-        engine::log::info(std::string("No sound device (driver ") + (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "none") +
+        engine::log::info(std::string("No sound device (driver ") +
+                          (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "none") +
                           " lists none); the game runs silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
@@ -148,6 +150,8 @@ sdl_audio_device::~sdl_audio_device() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-std::unique_ptr<engine::audio_voice> sdl_audio_device::make_voice() { return std::make_unique<mixer_voice>(state_); }
+std::unique_ptr<engine::audio_voice> sdl_audio_device::make_voice() {
+    return std::make_unique<mixer_voice>(state_);
+}
 
 }  // namespace platform

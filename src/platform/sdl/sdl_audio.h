@@ -11,7 +11,7 @@
 namespace platform {
 
 class sdl_audio_device : public engine::audio_device {
-public:
+  public:
     // Opens the default sound device; null, with one log line, when there is none (the game then
     // runs silent).
     static std::unique_ptr<sdl_audio_device> open();
@@ -29,13 +29,13 @@ public:
         int next_voice = 1;
     };
 
-private:
+  private:
     struct opened {};  // only open() makes a device
 
-public:
+  public:
     explicit sdl_audio_device(opened) {}
 
-private:
+  private:
     std::shared_ptr<mixer_state> state_;
 };
 

@@ -37,14 +37,15 @@ std::unique_ptr<sdl_window_backend> sdl_window_backend::open(const config& cfg, 
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
     }
-    SDL_Window* window = SDL_CreateWindow("Zelk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg.width, cfg.height,
-                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window = SDL_CreateWindow("Zelk", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, cfg.width,
+                                          cfg.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer) {
         error = std::string("cannot draw into the window: ") + SDL_GetError();
@@ -90,7 +91,8 @@ engine::vec2 sdl_window_backend::to_canvas(int window_x, int window_y) const {
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(renderer_, &ow, &oh);
     // Window points to output pixels (they differ on a high-DPI screen), then to the canvas.
-    const float kx = ww > 0 ? static_cast<float>(ow) / ww : 1.0f, ky = wh > 0 ? static_cast<float>(oh) / wh : 1.0f;
+    const float kx = ww > 0 ? static_cast<float>(ow) / ww : 1.0f,
+                ky = wh > 0 ? static_cast<float>(oh) / wh : 1.0f;
     return canvas_view::fit(ow, oh).output_to_canvas({window_x * kx, window_y * ky});
 }
 
@@ -106,27 +108,37 @@ bool sdl_window_backend::pump_events(engine::runtime& rt) {
     bool open = true;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: open = false; break;
+            case SDL_QUIT:
+                open = false;
+                break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_MINIMIZED:
                         minimized_ = true;
                         set_paused(rt, true);
                         break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: set_paused(rt, true); break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        set_paused(rt, true);
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        minimized_ = false;
+                        break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
                         minimized_ = false;
                         set_paused(rt, false);
                         break;
-                    case SDL_WINDOWEVENT_LEAVE: pointer_->leave(); break;
-                    default: break;
+                    case SDL_WINDOWEVENT_LEAVE:
+                        pointer_->leave();
+                        break;
+                    default:
+                        break;
                 }
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) rt.input().back_pressed = true;
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    rt.input().back_pressed = true;
                 if (e.key.keysym.sym == SDLK_F11) {
                     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
@@ -138,8 +150,11 @@ bool sdl_window_backend::pump_events(engine::runtime& rt) {
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) pointer_->release(to_canvas(e.button.x, e.button.y));
                 break;
-            case SDL_MOUSEMOTION: pointer_->move(to_canvas(e.motion.x, e.motion.y)); break;
-            default: break;
+            case SDL_MOUSEMOTION:
+                pointer_->move(to_canvas(e.motion.x, e.motion.y));
+                break;
+            default:
+                break;
         }
     }
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
@@ -149,8 +164,10 @@ bool sdl_window_backend::pump_events(engine::runtime& rt) {
 
     const int awake = rt.device().keep_screen_awake ? 1 : 0;
     if (awake != screen_saver_) {
-        if (awake) SDL_DisableScreenSaver();
-        else SDL_EnableScreenSaver();
+        if (awake)
+            SDL_DisableScreenSaver();
+        else
+            SDL_EnableScreenSaver();
         screen_saver_ = awake;
     }
     return open;

@@ -16,7 +16,7 @@
 namespace platform {
 
 class sdl_window_backend : public backend {
-public:
+  public:
     struct config {
         int width = 540;
         int height = 960;
@@ -37,13 +37,13 @@ public:
 
     SDL_Window* window() const { return window_; }
 
-private:
+  private:
     struct opened {};
 
-public:
+  public:
     sdl_window_backend(opened, SDL_Window* window, SDL_Renderer* renderer, const config& cfg);
 
-private:
+  private:
     using clock = std::chrono::steady_clock;
     engine::vec2 to_canvas(int window_x, int window_y) const;
     void set_paused(engine::runtime& rt, bool paused);

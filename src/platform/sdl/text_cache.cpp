@@ -9,6 +9,7 @@ namespace {
 std::string key_of(const text_request& r) {
     std::string k = r.text;
     k += '\x1f';
+    for (const SDL_Color& c : {r.color, r.outline_color}) k += {char(c.r), char(c.g), char(c.b)};
     k += std::to_string(r.pixels) + ',' + (r.bold ? 'b' : '-') + (r.outline ? 'o' : '-') +
          std::to_string(static_cast<int>(r.align)) + ',' + std::to_string(r.wrap_width) + ',' +
          std::to_string(r.box_width) + ',' + std::to_string(r.box_height);
@@ -17,17 +18,21 @@ std::string key_of(const text_request& r) {
 
 int ttf_align(text_alignment a) {
     switch (a) {
-        case text_alignment::left: return TTF_WRAPPED_ALIGN_LEFT;
-        case text_alignment::right: return TTF_WRAPPED_ALIGN_RIGHT;
-        case text_alignment::center: break;
+        case text_alignment::left:
+            return TTF_WRAPPED_ALIGN_LEFT;
+        case text_alignment::right:
+            return TTF_WRAPPED_ALIGN_RIGHT;
+        case text_alignment::center:
+            break;
     }
     return TTF_WRAPPED_ALIGN_CENTER;
 }
 
-SDL_Surface* render_block(TTF_Font* font, const std::string& text, text_alignment align, int wrap) {
+SDL_Surface* render_block(TTF_Font* font, const std::string& text, text_alignment align, int wrap,
+                          SDL_Color color) {
     TTF_SetFontWrappedAlign(font, ttf_align(align));
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
-                                          static_cast<Uint32>(std::max(0, wrap)));
+    color.a = 255;
+    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, static_cast<Uint32>(std::max(0, wrap)));
 }
 
 SDL_Texture* to_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
@@ -44,6 +49,23 @@ void free_entry(rendered_text& e) {
     if (e.letters) SDL_DestroyTexture(e.letters);
     if (e.outline) SDL_DestroyTexture(e.outline);
     e.letters = e.outline = nullptr;
+}
+
+// Whether every word fits on a line of `wrap` pixels: one that does not would be broken inside.
+bool words_fit(TTF_Font* font, const std::string& text, int wrap) {
+    if (wrap <= 0) return true;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(" \n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) {
+            int w = 0;
+            if (TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, nullptr) == 0 && w > wrap)
+                return false;
+        }
+        start = end + 1;
+    }
+    return true;
 }
 
 // The ink of a line sits well inside its line height, so a box a little lower than the lines still
@@ -64,10 +86,11 @@ rendered_text text_cache::render(const text_request& r) {
     for (;;) {
         TTF_Font* font = fonts_.at(f, r.bold, pixels);
         if (!font) return out;
-        letters = render_block(font, r.text, r.align, r.wrap_width);
+        letters = render_block(font, r.text, r.align, r.wrap_width, r.color);
         if (!letters) return out;
         const bool fits = (r.box_width <= 0 || letters->w <= r.box_width + 1) &&
-                          (r.box_height <= 0 || letters->h <= r.box_height * height_slack);
+                          (r.box_height <= 0 || letters->h <= r.box_height * height_slack) &&
+                          words_fit(font, r.text, r.wrap_width);
         if (fits || pixels <= smallest) break;
         SDL_FreeSurface(letters);
         letters = nullptr;
@@ -84,7 +107,7 @@ rendered_text text_cache::render(const text_request& r) {
         if (TTF_Font* stroke = fonts_.at(f, r.bold, pixels, out.outline_pixels)) {
             // The outline's lines are measured wider by twice the stroke: widen the wrap to match.
             const int wrap = r.wrap_width > 0 ? r.wrap_width + 2 * out.outline_pixels : 0;
-            SDL_Surface* s = render_block(stroke, r.text, r.align, wrap);
+            SDL_Surface* s = render_block(stroke, r.text, r.align, wrap, r.outline_color);
             out.outline = to_texture(textures_.renderer(), s);
             if (s) SDL_FreeSurface(s);
         }

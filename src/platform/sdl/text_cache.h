@@ -1,8 +1,10 @@
 #pragma once
 // Rendered texts, kept as textures and keyed by what shapes them (the string, pixel size, weight,
 // outline, alignment, wrap width and box), so a screen that does not change costs one copy per
-// text. The colour is not part of the key: letters are rendered white and tinted when drawn. A text
-// that does not fit its box is rendered smaller, down to half its size, so no language is cut off.
+// text. The letters are rendered in their colour and the outline in its own (only the opacity is
+// applied when drawn), since the software renderer copies untinted textures much faster. A text
+// that does not fit its box, or has a word too long for its line, is rendered smaller, down to half its
+// size, so no language is cut off or broken inside a word.
 // Entries unused for a few seconds are dropped.
 #include <SDL.h>
 
@@ -21,6 +23,8 @@ struct text_request {
     int pixels = 24;
     bool bold = false;
     bool outline = false;
+    SDL_Color color{255, 255, 255, 255};       // alpha ignored
+    SDL_Color outline_color{46, 28, 74, 255};  // alpha ignored
     text_alignment align = text_alignment::center;
     int wrap_width = 0;  // pixels; 0 breaks lines only at line breaks
     int box_width = 0;   // pixels the text must fit into; 0 for any
@@ -32,12 +36,12 @@ struct rendered_text {
     SDL_Texture* outline = nullptr;  // drawn first, `outline_pixels` up and left of the letters
     int width = 0, height = 0;       // of the letters
     int outline_pixels = 0;
-    int pixels = 0;                  // the size it was rendered at (smaller when shrunk to fit)
+    int pixels = 0;  // the size it was rendered at (smaller when shrunk to fit)
     long long last_used = 0;
 };
 
 class text_cache {
-public:
+  public:
     text_cache(texture_store& textures, font_set& fonts) : textures_(textures), fonts_(fonts) {}
     ~text_cache();
     text_cache(const text_cache&) = delete;
@@ -52,7 +56,7 @@ public:
     long long renders() const { return renders_; }  // how many times a text had to be rendered
     static constexpr long long keep_frames = 300;
 
-private:
+  private:
     rendered_text render(const text_request& request);
     texture_store& textures_;
     font_set& fonts_;

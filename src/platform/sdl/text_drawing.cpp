@@ -8,15 +8,19 @@ namespace platform {
 namespace {
 text_alignment alignment(engine::ui::text_align a) {
     switch (a) {
-        case engine::ui::text_align::left: return text_alignment::left;
-        case engine::ui::text_align::right: return text_alignment::right;
-        case engine::ui::text_align::center: break;
+        case engine::ui::text_align::left:
+            return text_alignment::left;
+        case engine::ui::text_align::right:
+            return text_alignment::right;
+        case engine::ui::text_align::center:
+            break;
     }
     return text_alignment::center;
 }
 }  // namespace
 
-engine::rect draw_text(draw_context& ctx, const drawn_object& at, const std::string& value, const text_style& style) {
+engine::rect draw_text(draw_context& ctx, const drawn_object& at, const std::string& value,
+                       const text_style& style) {
     if (value.empty() || style.size <= 0) return {};
     const SDL_Color tint = to_sdl(style.tint, at.opacity);
     if (tint.a == 0) return {};
@@ -28,12 +32,15 @@ engine::rect draw_text(draw_context& ctx, const drawn_object& at, const std::str
     request.pixels = std::clamp(static_cast<int>(std::lround(style.size * px_per_unit)), 1, 512);
     request.bold = style.bold;
     request.outline = style.outline;
+    request.color = tint;
+    request.outline_color = to_sdl(text_outline_color);
     request.align = alignment(style.align);
     request.box_width = std::max(0, static_cast<int>(at.local.w * px_per_unit));
     request.box_height = std::max(0, static_cast<int>(at.local.h * px_per_unit));
     request.wrap_width = style.wrap ? std::max(1, request.box_width) : 0;
     const rendered_text* r = ctx.texts.get(request);
     if (!r) return {};
+    const SDL_Color opacity_only{255, 255, 255, tint.a};
 
     const float w = r->width / px_per_unit, h = r->height / px_per_unit;
     float x = at.local.x + (at.local.w - w) * 0.5f;
@@ -51,12 +58,10 @@ engine::rect draw_text(draw_context& ctx, const drawn_object& at, const std::str
         int ow = 0, oh = 0;
         SDL_QueryTexture(r->outline, nullptr, nullptr, &ow, &oh);
         const float o = r->outline_pixels / px_per_unit;
-        engine::color dark = text_outline_color;
-        dark.a = style.tint.a;
-        ctx.painter.draw(r->outline, SDL_Rect{0, 0, ow, oh}, {x - o, y - o, ow / px_per_unit, oh / px_per_unit}, m,
-                         to_sdl(dark, at.opacity));
+        ctx.painter.draw(r->outline, SDL_Rect{0, 0, ow, oh},
+                         {x - o, y - o, ow / px_per_unit, oh / px_per_unit}, m, opacity_only);
     }
-    ctx.painter.draw(r->letters, SDL_Rect{0, 0, r->width, r->height}, {x, y, w, h}, m, tint);
+    ctx.painter.draw(r->letters, SDL_Rect{0, 0, r->width, r->height}, {x, y, w, h}, m, opacity_only);
     return {x, y, w, h};
 }
 

@@ -16,10 +16,13 @@ struct text_style {
     bool outline = false;
     engine::color tint{1, 1, 1, 1};
 
-    static text_style of(const engine::ui::text& t) { return {t.size, t.align, t.wrap, t.bold, t.outline, t.tint}; }
+    static text_style of(const engine::ui::text& t) {
+        return {t.size, t.align, t.wrap, t.bold, t.outline, t.tint};
+    }
 };
 
 // Answers the rectangle the letters took, in the object's units (empty when nothing was drawn).
-engine::rect draw_text(draw_context& ctx, const drawn_object& at, const std::string& value, const text_style& style);
+engine::rect draw_text(draw_context& ctx, const drawn_object& at, const std::string& value,
+                       const text_style& style);
 
 }  // namespace platform

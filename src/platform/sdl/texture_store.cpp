@@ -32,7 +32,8 @@ std::vector<std::uint8_t> disc_pixels(int size, int radius) {
             const float dx = std::max(0.0f, std::abs(x + 0.5f - mid) - flat);
             const float dy = std::max(0.0f, std::abs(y + 0.5f - mid) - flat);
             const float cover = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5f, 0.0f, 1.0f);
-            px[static_cast<std::size_t>((y * size + x) * 4 + 3)] = static_cast<std::uint8_t>(cover * 255.0f + 0.5f);
+            px[static_cast<std::size_t>((y * size + x) * 4 + 3)] =
+                static_cast<std::uint8_t>(cover * 255.0f + 0.5f);
         }
     return px;
 }
@@ -53,11 +54,12 @@ texture_store::~texture_store() {
 
 SDL_Texture* texture_store::upload(const std::uint8_t* rgba, int width, int height) {
     if (!renderer_ || !rgba || width <= 0 || height <= 0) return nullptr;
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) return nullptr;
     std::vector<std::uint8_t> argb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
-    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(),
-                      width * 4);
+    SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, SDL_PIXELFORMAT_ARGB8888,
+                      argb.data(), width * 4);
     SDL_UpdateTexture(t, nullptr, argb.data(), width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -67,7 +69,8 @@ SDL_Texture* texture_store::upload(const std::uint8_t* rgba, int width, int heig
 SDL_Texture* texture_store::of(const engine::sprite& sprite) {
     if (auto* held = static_cast<sprite_texture*>(sprite.texture.get()); held && held->store == alive_.get())
         return held->texture;
-    const std::size_t need = static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height) * 4;
+    const std::size_t need =
+        static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height) * 4;
     if (sprite.width <= 0 || sprite.height <= 0 || sprite.rgba.size() < need) return nullptr;
     auto made = std::make_shared<sprite_texture>();
     made->texture = upload(sprite.rgba.data(), sprite.width, sprite.height);

@@ -11,7 +11,7 @@
 namespace platform {
 
 class texture_store {
-public:
+  public:
     explicit texture_store(SDL_Renderer* renderer);
     ~texture_store();
     texture_store(const texture_store&) = delete;
@@ -33,7 +33,7 @@ public:
     // An ARGB8888 texture from straight RGBA8 pixels, linear filtering, alpha blending.
     SDL_Texture* upload(const std::uint8_t* rgba, int width, int height);
 
-private:
+  private:
     SDL_Renderer* renderer_;
     std::shared_ptr<int> alive_;  // the sprites' textures check it before freeing themselves
     SDL_Texture* white_ = nullptr;

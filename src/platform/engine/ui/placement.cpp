@@ -10,12 +10,13 @@ namespace engine::ui {
 placement place_under(const game_object& object, const affine2& parent_to_canvas) {
     placement p;
     p.local = canvas_rect(object);
-    const vec2 pivot{p.local.x + object.layout.pivot.x * p.local.w, p.local.y + object.layout.pivot.y * p.local.h};
+    const vec2 pivot{p.local.x + object.layout.pivot.x * p.local.w,
+                     p.local.y + object.layout.pivot.y * p.local.h};
     const vec2 offset{object.position.x, object.position.y};
     // Rotation counts counter-clockwise as seen on screen; the canvas's y grows downwards.
     const float turn = -object.rotation * std::numbers::pi_v<float> / 180.0f;
-    const affine2 own = affine2::translate(pivot + offset) * affine2::rotate(turn) * affine2::scale(object.scale) *
-                        affine2::translate(pivot * -1.0f);
+    const affine2 own = affine2::translate(pivot + offset) * affine2::rotate(turn) *
+                        affine2::scale(object.scale) * affine2::translate(pivot * -1.0f);
     p.to_canvas = parent_to_canvas * own;
     return p;
 }

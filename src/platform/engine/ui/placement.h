@@ -10,8 +10,8 @@
 namespace engine::ui {
 
 struct placement {
-    rect local;          // the layout's rectangle, canvas units
-    affine2 to_canvas;   // maps `local` to where it is drawn on the canvas
+    rect local;         // the layout's rectangle, canvas units
+    affine2 to_canvas;  // maps `local` to where it is drawn on the canvas
 };
 
 // The object's own offset, scale and rotation about its pivot, applied after its parent's.

@@ -1,0 +1,51 @@
+// Drawing one frame of the menu with the software renderer (the headless screenshot path, and the
+// window's path on a machine without a GPU): the first-run menu, its panels and texts, at the window's
+// default size and at the full canvas. Texts come from the cache after the first frame, as on a
+// static screen.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/game_app.h"
+#include "platform/engine/log.h"
+#include "platform/headless/headless_backend.h"
+
+namespace {
+
+struct menu_run {
+    engine::runtime rt;
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "zelk_render_bench";
+
+    menu_run() {
+        engine::log::set_muted(true);
+        std::filesystem::remove_all(data);
+        app::options opts;
+        opts.headless = true;
+        opts.seed = 7;
+        opts.data_dir = data.string();
+        if (const char* assets = std::getenv("ZELK_ASSET_DIR")) opts.asset_dir = assets;
+        app::configure_runtime(rt, opts);
+        rt.scenes().open("Start");
+        for (int i = 0; i < 60; ++i) rt.frame(1.0f / 60);
+    }
+    ~menu_run() { std::filesystem::remove_all(data); }
+};
+
+void draw_menu_frame(benchmark::State& state) {
+    menu_run run;
+    const std::string fonts = run.rt.resources().root() + "/fonts";
+    platform::headless_backend offscreen(fonts, static_cast<int>(state.range(0)),
+                                         static_cast<int>(state.range(1)));
+    if (!offscreen.draw(run.rt)) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(offscreen.draw(run.rt));
+    state.SetLabel(run.rt.scenes().current() ? run.rt.scenes().current()->name() : "no scene");
+}
+BENCHMARK(draw_menu_frame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,60 @@
+#pragma once
+// For SDL's software renderer only: pictures kept already scaled (and nine-sliced) to the size they
+// are drawn at. Scaling with filtering is the software renderer's slowest copy; a static screen then
+// costs plain copies. A picture is scaled ahead only once it has been drawn at the same size two
+// frames running, so a tween that changes its size every frame does not fill the cache. Entries
+// unused for a few seconds, or whose picture is gone, are dropped.
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+#include "platform/engine/sprite.h"
+#include "platform/sdl/texture_store.h"
+
+namespace platform {
+
+class prescaled_pictures {
+  public:
+    explicit prescaled_pictures(texture_store& textures) : textures_(textures) {}
+    ~prescaled_pictures();
+    prescaled_pictures(const prescaled_pictures&) = delete;
+    prescaled_pictures& operator=(const prescaled_pictures&) = delete;
+
+    // The picture as a texture of width x height pixels, nine-sliced when `sliced` with its borders
+    // `border_scale` pixels wide per picture pixel; null while it is not (yet) worth keeping.
+    SDL_Texture* get(const engine::sprite_ref& picture, int width, int height, bool sliced,
+                     float border_scale = 1);
+    // A box of one colour as a texture of that colour (blended without tinting, the software
+    // renderer's fast copy); null while it is not (yet) worth keeping.
+    SDL_Texture* solid(int width, int height, SDL_Color color);
+    void end_frame();
+
+    // How many pictures and boxes are kept scaled ahead.
+    std::size_t size() const;
+
+  private:
+    using key = std::tuple<const engine::sprite*, int, int,
+                           int>;  // the last: border scale in thousandths, 0 unsliced
+    struct entry {
+        std::weak_ptr<const engine::sprite> picture;  // the address in the key is only trusted while it lives
+        SDL_Texture* texture = nullptr;
+        long long last_used = 0;
+        int frames_seen = 0;
+    };
+    SDL_Texture* make(const engine::sprite& picture, int width, int height, bool sliced, float border_scale);
+
+    struct solid_entry {
+        SDL_Texture* texture = nullptr;
+        long long last_used = 0;
+        int frames_seen = 0;
+    };
+
+    texture_store& textures_;
+    std::map<key, entry> entries_;
+    std::map<std::tuple<int, int, Uint32>, solid_entry> solids_;
+    long long frame_ = 0;
+};
+
+}  // namespace platform

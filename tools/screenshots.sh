@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Regenerates the screenshots of the loading scene and of every screen built so far, through the
+# script runner, as small PNGs (270 x 480) in docs/screenshots/.
+#
+#   tools/screenshots.sh [BUILD_DIR] [OUT_DIR]
+#
+# Each screen is played from a fresh first run, so they do not depend on each other. To add a
+# screen, add a `screen NAME <<LINES ... LINES` block below: the lines reach the screen, and the
+# picture is taken after the last one.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-${ZELK_BUILD_DIR:-$root/build}}
+out=${2:-$root/docs/screenshots}
+zelk=$build/zelk
+[ -x "$zelk" ] || { echo "no zelk in $build: build first (bash scripts/setup.sh)" >&2; exit 1; }
+command -v convert >/dev/null || { echo "ImageMagick's convert is needed (apt-get install -y imagemagick)" >&2; exit 1; }
+mkdir -p "$out"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Plays the script on standard input, then writes NAME.png into OUT_DIR.
+screen() {
+  local name=$1
+  { cat; echo "screenshot $work/$name.png"; } > "$work/$name.txt"
+  "$zelk" --headless --script "$work/$name.txt" --data-dir "$work/data-$name" --seed 7 \
+    --clock 2027-01-05T21:07:03Z 2> "$work/$name.log" || { cat "$work/$name.log" >&2; exit 1; }
+  convert "$work/$name.png" -resize 270x480 -strip -colors 256 -define png:compression-level=9 "PNG8:$out/$name.png"
+  echo "$out/$name.png"
+}
+
+# The first run: Start and Load pass in two frames, then the menu opens on the consent panel and the
+# locked language panel.
+screen load <<'LINES'
+wait 0.034
+LINES
+screen consent <<'LINES'
+wait 0.5
+LINES
+screen language <<'LINES'
+wait 0.5
+tap GDRP.Close_GDRP
+wait 0.3
+LINES
+
+# The name panel with the keyboard, and the main panel, in every language: 0 English, 1 Russian,
+# 2 Korean, 3 Ukrainian, 4 Turkish, 5 Deutsch.
+names=(Mia Миша 김철수 Оля Ayla Lena)
+for n in 0 1 2 3 4 5; do
+  screen "name_$n" <<LINES
+wait 0.5
+tap GDRP.Close_GDRP
+tap language_panel.New_Language_$n
+wait 0.3
+tap inputField
+type ${names[$n]}
+wait 0.3
+LINES
+  screen "main_$n" <<LINES
+wait 0.5
+tap GDRP.Close_GDRP
+tap language_panel.New_Language_$n
+wait 0.3
+tap inputField
+type ${names[$n]}
+tap CustomKeyboard.Close
+tap Name_panel.Ok
+wait 0.5
+LINES
+done
