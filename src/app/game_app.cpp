@@ -15,8 +15,8 @@
 #include "app/script_runner.h"
 #include "app/subsystem_commands.h"
 #include "menu/localization_table.h"
-#include "platform/desktop/web_browser.h"
 #include "platform/desktop/data_dir.h"
+#include "platform/desktop/web_browser.h"
 #include "platform/engine/log.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/sdl/media_decoders.h"
@@ -28,7 +28,9 @@ namespace app {
 
 namespace {
 volatile std::sig_atomic_t interrupted = 0;
-void on_interrupt(int) { interrupted = 1; }
+void on_interrupt(int) {
+    interrupted = 1;
+}
 
 std::string find_asset_dir(const options& opts) {
     if (!opts.asset_dir.empty()) return opts.asset_dir;
@@ -39,7 +41,6 @@ std::string find_asset_dir(const options& opts) {
     return ZELK_DEFAULT_ASSET_DIR;
 }
 
-
 long peak_resident_kb() {
     std::ifstream status("/proc/self/status");
     for (std::string line; std::getline(status, line);)
@@ -48,7 +49,8 @@ long peak_resident_kb() {
 }
 
 long long epoch_microseconds() {
-    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -60,7 +62,8 @@ double since_process_start_ms() {
     if (close == std::string::npos) return -1;
     std::istringstream fields(text.substr(close + 2));
     std::string field;
-    for (int i = 3; i <= 22 && fields >> field; ++i) {}
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+    }
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
     const double started = std::strtod(field.c_str(), nullptr) / static_cast<double>(sysconf(_SC_CLK_TCK));
@@ -71,30 +74,32 @@ double since_process_start_ms() {
 // shown, and the peak resident memory at the end. The epoch stamps let a launcher measure from its
 // own clock.
 class startup_reporter : public platform::backend {
-public:
+  public:
     explicit startup_reporter(std::unique_ptr<platform::backend> inner) : inner_(std::move(inner)) {}
     ~startup_reporter() override { std::fprintf(stderr, "startup peak_rss_kb=%ld\n", peak_resident_kb()); }
 
     const char* name() const override { return inner_->name(); }
     float next_frame_seconds() override { return inner_->next_frame_seconds(); }
     bool pump_events(engine::runtime& rt) override { return inner_->pump_events(rt); }
-    bool screenshot(engine::runtime& rt, const std::string& file) override { return inner_->screenshot(rt, file); }
+    bool screenshot(engine::runtime& rt, const std::string& file) override {
+        return inner_->screenshot(rt, file);
+    }
     void present(engine::runtime& rt) override {
         inner_->present(rt);
         if (!first_frame_) {
             first_frame_ = true;
-            std::fprintf(stderr, "startup first_frame_ms=%.1f first_frame_epoch_us=%lld\n", since_process_start_ms(),
-                         epoch_microseconds());
+            std::fprintf(stderr, "startup first_frame_ms=%.1f first_frame_epoch_us=%lld\n",
+                         since_process_start_ms(), epoch_microseconds());
         }
         const auto* scene = rt.scenes().current();
         if (!main_menu_ && scene && scene->name() == "Main") {
             main_menu_ = true;
-            std::fprintf(stderr, "startup main_menu_ms=%.1f main_menu_epoch_us=%lld\n", since_process_start_ms(),
-                         epoch_microseconds());
+            std::fprintf(stderr, "startup main_menu_ms=%.1f main_menu_epoch_us=%lld\n",
+                         since_process_start_ms(), epoch_microseconds());
         }
     }
 
-private:
+  private:
     std::unique_ptr<platform::backend> inner_;
     bool first_frame_ = false;
     bool main_menu_ = false;
@@ -115,10 +120,15 @@ std::string configure_runtime(engine::runtime& rt, const options& opts) {
     // Read before any scene, so even the first scene's texts are in a language; English until the
     // menu applies the device's or the stored one.
     localization_table::Read();
-    if (opts.seed) rt.random().seed(*opts.seed);
-    else rt.random().seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-    if (opts.clock) rt.clock().fix(*opts.clock);
-    else if (opts.headless) rt.clock().fix(std::chrono::system_clock::now());
+    if (opts.seed)
+        rt.random().seed(*opts.seed);
+    else
+        rt.random().seed(
+            static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    if (opts.clock)
+        rt.clock().fix(*opts.clock);
+    else if (opts.headless)
+        rt.clock().fix(std::chrono::system_clock::now());
 
     game_scenes::register_all(rt.scenes());
     return {};
@@ -178,10 +188,12 @@ int game_app::run_script() {
     }
     std::ostringstream text;
     text << in.rdbuf();
-    script_runner runner(*runtime_, [this] { step(); }, backend_->next_frame_seconds());
+    script_runner runner(
+        *runtime_, [this] { step(); }, backend_->next_frame_seconds());
     runner.add_command("screenshot", [this](const std::vector<std::string>& words, const std::string&) {
         if (words.size() != 2) return std::string("screenshot needs a file");
-        return backend_->screenshot(*runtime_, words[1]) ? std::string() : std::string("cannot write " + words[1]);
+        return backend_->screenshot(*runtime_, words[1]) ? std::string()
+                                                         : std::string("cannot write " + words[1]);
     });
     register_subsystem_commands(runner, *runtime_);
     const int code = runner.run(text.str(), opts_.script);

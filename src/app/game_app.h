@@ -9,7 +9,7 @@
 namespace app {
 
 class game_app {
-public:
+  public:
     explicit game_app(const options& opts);
     ~game_app();
 
@@ -18,7 +18,7 @@ public:
     // One frame: input, the game's frame, drawing.
     void step();
 
-private:
+  private:
     int run_script();
     int run_loop();
 

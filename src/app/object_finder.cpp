@@ -6,8 +6,9 @@ namespace {
 bool path_matches(const engine::game_object& obj, const std::string& name) {
     if (name.find('/') == std::string::npos) return obj.name() == name;
     const std::string path = obj.path();
-    return path == name || (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
-                            path[path.size() - name.size() - 1] == '/');
+    return path == name ||
+           (path.size() > name.size() && path.compare(path.size() - name.size(), name.size(), name) == 0 &&
+            path[path.size() - name.size() - 1] == '/');
 }
 
 void collect(engine::game_object& obj, const std::string& name, std::vector<engine::game_object*>& out) {

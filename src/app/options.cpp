@@ -52,26 +52,34 @@ options parse_options(const std::vector<std::string>& args) {
             return true;
         };
         std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--help" || a == "-h") o.help = true;
-        else if (a == "--version") o.version = true;
-        else if (a == "--settings") o.show_settings = true;
-        else if (a == "--report-startup") o.report_startup = true;
+        if (a == "--headless")
+            o.headless = true;
+        else if (a == "--help" || a == "-h")
+            o.help = true;
+        else if (a == "--version")
+            o.version = true;
+        else if (a == "--settings")
+            o.show_settings = true;
+        else if (a == "--report-startup")
+            o.report_startup = true;
         else if (a == "--size") {
             if (!value(v)) return o;
             int w = 0, h = 0;
             char tail = 0;
-            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 90 || h < 160 || w > 8192 || h > 8192) {
+            if (std::sscanf(v.c_str(), "%dx%d%c", &w, &h, &tail) != 2 || w < 90 || h < 160 || w > 8192 ||
+                h > 8192) {
                 o.error = "--size needs WIDTHxHEIGHT between 90x160 and 8192x8192, not '" + v + "'";
                 return o;
             }
             o.width = w;
             o.height = h;
-        }
-        else if (a == "--script") { if (!value(o.script)) return o; }
-        else if (a == "--data-dir") { if (!value(o.data_dir)) return o; }
-        else if (a == "--assets") { if (!value(o.asset_dir)) return o; }
-        else if (a == "--seed") {
+        } else if (a == "--script") {
+            if (!value(o.script)) return o;
+        } else if (a == "--data-dir") {
+            if (!value(o.data_dir)) return o;
+        } else if (a == "--assets") {
+            if (!value(o.asset_dir)) return o;
+        } else if (a == "--seed") {
             if (!value(v)) return o;
             try {
                 std::size_t used = 0;

@@ -18,10 +18,10 @@ struct options {
     std::string asset_dir;
     std::optional<std::uint64_t> seed;
     std::optional<std::chrono::system_clock::time_point> clock;
-    int width = 540;   // the window's size, and a headless screenshot's
+    int width = 540;  // the window's size, and a headless screenshot's
     int height = 960;
     bool report_startup = false;  // print when the first frame and the menu's first frame were shown
-    std::string error;  // non-empty: the command line was wrong
+    std::string error;            // non-empty: the command line was wrong
 };
 
 options parse_options(const std::vector<std::string>& args);

@@ -49,7 +49,9 @@ const char* const later_subsystems[] = {"type", "ads", "net", "dump profile", "s
 script_runner::script_runner(engine::runtime& rt, std::function<void()> run_frame, float frame_seconds)
     : rt_(rt), run_frame_(std::move(run_frame)), frame_seconds_(frame_seconds) {}
 
-void script_runner::add_command(const std::string& name, command handler) { commands_[name] = std::move(handler); }
+void script_runner::add_command(const std::string& name, command handler) {
+    commands_[name] = std::move(handler);
+}
 
 std::string script_runner::wait(double seconds) {
     const long frames = std::lround(seconds / frame_seconds_);

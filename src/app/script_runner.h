@@ -11,10 +11,11 @@
 namespace app {
 
 class script_runner {
-public:
+  public:
     // A command answers an error text, or empty when it succeeded. `rest` is the line after the
     // command word(s), untouched; `words` the same split on spaces.
-    using command = std::function<std::string(const std::vector<std::string>& words, const std::string& rest)>;
+    using command =
+        std::function<std::string(const std::vector<std::string>& words, const std::string& rest)>;
 
     script_runner(engine::runtime& rt, std::function<void()> run_frame, float frame_seconds);
 
@@ -29,7 +30,7 @@ public:
     // Runs one line; answers the error text, or empty.
     std::string run_line(const std::string& line);
 
-private:
+  private:
     std::string wait(double seconds);
     std::string pointer(const std::vector<std::string>& words, const std::string& verb);
     std::string expect(const std::vector<std::string>& words, const std::string& rest);

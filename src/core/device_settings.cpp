@@ -2,6 +2,10 @@
 
 #include "platform/engine/runtime.h"
 
-void ScreenMobile::on_created() { engine::runtime::current().device().keep_screen_awake = true; }
+void ScreenMobile::on_created() {
+    engine::runtime::current().device().keep_screen_awake = true;
+}
 
-void Other_Setting::on_created() { engine::runtime::current().device().multi_touch = false; }
+void Other_Setting::on_created() {
+    engine::runtime::current().device().multi_touch = false;
+}

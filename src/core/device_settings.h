@@ -4,12 +4,12 @@
 
 // The screen never dims or sleeps while the game runs.
 class ScreenMobile : public engine::component {
-public:
+  public:
     void on_created() override;
 };
 
 // Only one touch is tracked.
 class Other_Setting : public engine::component {
-public:
+  public:
     void on_created() override;
 };

@@ -4,6 +4,6 @@
 #include "platform/engine/component.h"
 
 class EndStartGame : public engine::component, public Initialization {
-public:
+  public:
     void Init() override;
 };

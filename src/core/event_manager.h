@@ -8,7 +8,7 @@
 #include "platform/engine/math.h"
 
 class Event_manager {
-public:
+  public:
     template <typename... Args>
     using slot = engine::Event<Args...>;
 

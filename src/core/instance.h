@@ -4,7 +4,7 @@
 #include "platform/engine/component.h"
 
 class Instance : public engine::component {
-public:
+  public:
     static inline Instance* instance = nullptr;
 
     void on_created() override;

@@ -6,7 +6,7 @@
 #include "platform/engine/component.h"
 
 class Load : public engine::component, public Initialization {
-public:
+  public:
     static inline std::string load_scene;
 
     void on_created() override;

@@ -7,7 +7,7 @@
 #include "platform/engine/ui/image.h"
 
 class Load_Background : public engine::component {
-public:
+  public:
     engine::ui::image* img = nullptr;
     std::vector<engine::sprite_ref> background_s;
 

@@ -8,7 +8,7 @@
 #include "platform/engine/ui/text.h"
 
 class Load_scene : public engine::component {
-public:
+  public:
     engine::ui::slider* load_slider = nullptr;
     engine::ui::text* load_t = nullptr;
 
@@ -17,6 +17,6 @@ public:
     // "10%" at progress 0, "100%" at 0.9: progress * 100 + 10, two digits at least, rounded.
     static std::string percent_text(float progress);
 
-private:
+  private:
     std::shared_ptr<const engine::scene_loading> loading_;
 };

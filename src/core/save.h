@@ -8,7 +8,7 @@
 #include "platform/engine/component.h"
 
 class Save : public engine::component, public Initialization {
-public:
+  public:
     static inline Save_json save;  // the live profile
     std::string save_json;         // the document last read from or written to the preference store
 

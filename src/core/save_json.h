@@ -13,17 +13,17 @@ struct Name_color {
 };
 
 struct Save_json {
-    bool new_game = false;           // the first-run setup is done
-    bool shop_free_add = false;      // the current free shop offer has been taken
-    bool buy_pass = false;           // the season pass (paid track) is bought
+    bool new_game = false;       // the first-run setup is done
+    bool shop_free_add = false;  // the current free shop offer has been taken
+    bool buy_pass = false;       // the season pass (paid track) is bought
     bool music = false;
     bool sound = false;
-    bool start_ads_timer = false;    // the ad offers' waiting time runs
-    bool rate = false;               // the review prompt was accepted
-    bool pass_5 = false;             // the pass progress belongs to the current season
-    std::int32_t icon_hero_n = 0;    // the player's badge
-    std::int32_t miniGame_n = 0;     // the selected mini-game
-    std::int32_t hero_n = 0;         // kept for the document; unused
+    bool start_ads_timer = false;  // the ad offers' waiting time runs
+    bool rate = false;             // the review prompt was accepted
+    bool pass_5 = false;           // the pass progress belongs to the current season
+    std::int32_t icon_hero_n = 0;  // the player's badge
+    std::int32_t miniGame_n = 0;   // the selected mini-game
+    std::int32_t hero_n = 0;       // kept for the document; unused
     std::int32_t cristals_count = 0;
     std::int32_t coint_count = 0;
     std::int32_t booty_count = 0;    // the trophy total
@@ -31,17 +31,17 @@ struct Save_json {
     std::int32_t lv_pass_count = 0;  // pass level reached (may pass 70)
     std::int32_t hero_active_n = 0;  // position in list_hero of the hero played with
     std::int32_t token_x2_count = 0;
-    std::int32_t shop_free = 0;      // kind of the free offer: 0 coins, else crystals
+    std::int32_t shop_free = 0;  // kind of the free offer: 0 coins, else crystals
     std::int32_t shop_free_count = 0;
     std::int32_t language_n = 0;
-    std::int32_t price_pass = 0;     // tokens needed for the next pass level
+    std::int32_t price_pass = 0;  // tokens needed for the next pass level
     std::int32_t check_rate = 0;
     std::int32_t chest_1_count = 0;  // kept for the document; unused
     std::int32_t chest_2_count = 0;  // pass levels gained beyond 70
     std::int32_t background_n = 0;
-    std::int32_t food_count = 0;     // bubble gum
-    std::int32_t chestGame = 0;      // chests waiting in the chest mini-game
-    float multiplier = 0;            // bonus factor on mini-game payouts; 0 is none
+    std::int32_t food_count = 0;  // bubble gum
+    std::int32_t chestGame = 0;   // chests waiting in the chest mini-game
+    float multiplier = 0;         // bonus factor on mini-game payouts; 0 is none
     std::string name_hero;
     std::string dateTime_shop_free;
     std::string dateTime_ads_reward;

@@ -6,7 +6,7 @@
 #include "platform/engine/game_object.h"
 
 class StartScene : public engine::component {
-public:
+  public:
     std::vector<engine::game_object*> list_init;
 
     void on_start() override;

@@ -22,4 +22,6 @@ std::optional<Type_Reward> type_reward_from_name(std::string_view name) {
     return std::nullopt;
 }
 
-std::string_view type_reward_name(Type_Reward type) { return names[static_cast<std::size_t>(type)]; }
+std::string_view type_reward_name(Type_Reward type) {
+    return names[static_cast<std::size_t>(type)];
+}

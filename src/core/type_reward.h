@@ -4,10 +4,10 @@
 #include <string_view>
 
 enum class Type_Reward {
-    chest = 0,       // count: chest kind 0..4
-    hero = 1,        // count: hero id
-    cristal = 2,     // crystals
-    power = 3,       // power points for a hero the player then chooses
+    chest = 0,    // count: chest kind 0..4
+    hero = 1,     // count: hero id
+    cristal = 2,  // crystals
+    power = 3,    // power points for a hero the player then chooses
     coins = 4,
     token = 5,       // double-token charges
     multiplier = 6,  // in hundredths: 200 is x2

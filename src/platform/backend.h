@@ -9,7 +9,7 @@ class runtime;
 namespace platform {
 
 class backend {
-public:
+  public:
     virtual ~backend() = default;
     virtual const char* name() const = 0;
     // Length of the next frame in seconds (fixed for a stepped clock, measured for a window).

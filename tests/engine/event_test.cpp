@@ -47,13 +47,13 @@ TEST(event_bus, unsubscribe_removes_the_last_equal_callback_only) {
     slot.subscribe<&listener::hear>(&a);
     slot.subscribe<&listener::other>(&a);
 
-    slot.unsubscribe<&listener::hear>(&a);      // the third entry, not the first
-    slot.unsubscribe<&listener::other>(&b);     // same method, other target: nothing
+    slot.unsubscribe<&listener::hear>(&a);   // the third entry, not the first
+    slot.unsubscribe<&listener::other>(&b);  // same method, other target: nothing
     slot.raise(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a:1", "b:1", "a/other:1"}));
 
     slot.unsubscribe<&listener::hear>(&a);
-    slot.unsubscribe<&listener::hear>(&a);      // none left: no effect
+    slot.unsubscribe<&listener::hear>(&a);  // none left: no effect
     calls.clear();
     slot.raise(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"b:2", "a/other:2"}));

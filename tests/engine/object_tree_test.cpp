@@ -61,7 +61,8 @@ TEST_F(object_tree, an_object_is_visible_only_when_it_and_all_its_parents_are_ac
     EXPECT_TRUE(leaf->visible());
     run_frames(1);
     parent->set_active(false);
-    EXPECT_EQ(hook_log, (std::vector<std::string>{"leaf created", "leaf visible", "leaf start", "leaf hidden"}));
+    EXPECT_EQ(hook_log,
+              (std::vector<std::string>{"leaf created", "leaf visible", "leaf start", "leaf hidden"}));
 }
 
 TEST_F(object_tree, hiding_and_showing_leaves_exactly_one_subscription) {
@@ -94,7 +95,7 @@ TEST_F(object_tree, destruction_waits_for_the_end_of_the_frame) {
         doomed->add_child("inner").add_component<recorder>("inner");
     });
     doomed->destroy();
-    doomed->find_child("inner")->destroy();  // a child already going with its parent
+    doomed->find_child("inner")->destroy();                // a child already going with its parent
     EXPECT_EQ(rt.scenes().current()->roots().size(), 1u);  // still there during the frame
     run_frames(1);
     EXPECT_TRUE(rt.scenes().current()->roots().empty());

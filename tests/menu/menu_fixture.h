@@ -11,6 +11,7 @@
 #include "core/save.h"
 #include "platform/engine/game_object.h"
 #include "support/engine_fixture.h"
+#include "support/raise_counter.h"
 
 namespace menu_test {
 
@@ -56,21 +57,7 @@ class menu_fixture : public test_support::engine_fixture {
     }
 };
 
-// Counts the raises of one bus slot while alive.
 template <typename... Args>
-class raise_counter {
-  public:
-    explicit raise_counter(engine::Event<Args...>& slot) : slot_(slot) {
-        slot_.template subscribe<&raise_counter::heard>(this);
-    }
-    ~raise_counter() { slot_.template unsubscribe<&raise_counter::heard>(this); }
-    raise_counter(const raise_counter&) = delete;
-    raise_counter& operator=(const raise_counter&) = delete;
-    int count = 0;
-
-  private:
-    void heard(Args...) { ++count; }
-    engine::Event<Args...>& slot_;
-};
+using raise_counter = test_support::raise_counter<Args...>;
 
 }  // namespace menu_test

@@ -20,25 +20,12 @@
 #include "scenes/scene_kit.h"
 #include "services/ads_setting.h"
 #include "support/engine_fixture.h"
+#include "support/raise_counter.h"
 
 namespace ads_test {
 
-// Counts the raises of one bus slot while alive.
 template <typename... Args>
-class raised {
-  public:
-    explicit raised(engine::Event<Args...>& slot) : slot_(slot) {
-        slot_.template subscribe<&raised::heard>(this);
-    }
-    ~raised() { slot_.template unsubscribe<&raised::heard>(this); }
-    raised(const raised&) = delete;
-    raised& operator=(const raised&) = delete;
-    int count = 0;
-
-  private:
-    void heard(Args...) { ++count; }
-    engine::Event<Args...>& slot_;
-};
+using raised = test_support::raise_counter<Args...>;
 
 class ads_fixture : public test_support::engine_fixture {
   protected:

@@ -12,7 +12,7 @@
 namespace test_support {
 
 class engine_fixture : public ::testing::Test {
-protected:
+  protected:
     engine::runtime rt;
 
     // Builds a scene with `build` and makes it current after one frame.
@@ -33,13 +33,13 @@ protected:
 
 // Collects the engine's log lines while alive.
 class log_capture {
-public:
+  public:
     log_capture();
     ~log_capture();
     bool contains(const std::string& kind, const std::string& fragment) const;
     std::string all() const;
 
-private:
+  private:
     void on_line(engine::log_kind kind, const std::string& text);
     std::vector<std::pair<std::string, std::string>> lines_;
 };

@@ -21,7 +21,8 @@ bool load_hero_rarities(const std::filesystem::path& hero_table) {
     }
     const auto& rows = doc["Hero_list"];
     if (rows.size() != hero_count) {
-        std::cerr << "zelk_asset_gen: the hero table has " << rows.size() << " rows, not " << hero_count << "\n";
+        std::cerr << "zelk_asset_gen: the hero table has " << rows.size() << " rows, not " << hero_count
+                  << "\n";
         return false;
     }
     for (std::size_t i = 0; i < rows.size(); ++i) {

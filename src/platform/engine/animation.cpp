@@ -13,9 +13,12 @@ namespace engine {
 float ease(easing e, float t) {
     t = std::clamp(t, 0.0f, 1.0f);
     switch (e) {
-        case easing::linear: return t;
-        case easing::ease_out: return 1 - (1 - t) * (1 - t);
-        case easing::ease_in_out: return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
+        case easing::linear:
+            return t;
+        case easing::ease_out:
+            return 1 - (1 - t) * (1 - t);
+        case easing::ease_in_out:
+            return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
         case easing::back_out: {
             // Overshoots a little, then settles: the pop of a chest or a balloon.
             const float c = 1.70158f, u = t - 1;
@@ -77,8 +80,10 @@ void animator::apply(const animation_state& s, float t) {
     if (s.opacity) o.opacity = mix(s.opacity->first, s.opacity->second, k);
     if (s.tint) {
         const color c = mix(s.tint->first, s.tint->second, k);
-        if (auto* img = o.get_component<ui::image>()) img->tint = c;
-        else if (auto* txt = o.get_component<ui::text>()) txt->tint = c;
+        if (auto* img = o.get_component<ui::image>())
+            img->tint = c;
+        else if (auto* txt = o.get_component<ui::text>())
+            txt->tint = c;
     }
     if (!s.frames.empty()) {
         const auto n = s.frames.size();

@@ -30,7 +30,7 @@ struct animation_state {
 };
 
 class animator : public component {
-public:
+  public:
     std::map<std::string, animation_state> states;
 
     // Starts the state from its beginning; an unknown name is ignored.
@@ -42,7 +42,7 @@ public:
 
     void update() override;
 
-private:
+  private:
     void apply(const animation_state& s, float t);
     std::string current_;
     float elapsed_ = 0;

@@ -5,7 +5,8 @@
 namespace engine {
 
 audio_voice* audio_source::voice() {
-    if (!voice_ && runtime::has_current() && runtime::current().audio()) voice_ = runtime::current().audio()->make_voice();
+    if (!voice_ && runtime::has_current() && runtime::current().audio())
+        voice_ = runtime::current().audio()->make_voice();
     return voice_.get();
 }
 

@@ -11,30 +11,30 @@ namespace engine {
 
 // What a backend implements for one player.
 class audio_voice {
-public:
+  public:
     virtual ~audio_voice() = default;
     virtual void play(const sound_clip& clip, bool loop) = 0;  // from the start
     virtual void play_once(const sound_clip& clip) = 0;        // layered over what plays
-    virtual void stop() = 0;                                    // everything of this player
+    virtual void stop() = 0;                                   // everything of this player
     virtual void pause() = 0;
     virtual void resume() = 0;
     virtual bool playing() const = 0;
 };
 
 class audio_device {
-public:
+  public:
     virtual ~audio_device() = default;
     virtual std::unique_ptr<audio_voice> make_voice() = 0;
 };
 
 class audio_source : public component {
-public:
+  public:
     clip_ref clip;
     bool loop = false;
     bool enabled = true;  // a disabled player plays nothing
 
-    void play();                      // the clip from the start
-    void play_one_shot(clip_ref one); // layered over what is playing
+    void play();                       // the clip from the start
+    void play_one_shot(clip_ref one);  // layered over what is playing
     void stop();
     void pause();
     void resume();
@@ -46,7 +46,7 @@ public:
 
     void on_destroyed() override;
 
-private:
+  private:
     audio_voice* voice();
     std::unique_ptr<audio_voice> voice_;
     clip_ref started_clip_;

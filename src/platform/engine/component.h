@@ -28,7 +28,7 @@ struct member_of<R (C::*)(A...)> {
 using routine_step = std::function<std::optional<float>()>;
 
 class component {
-public:
+  public:
     component() = default;
     component(const component&) = delete;
     component& operator=(const component&) = delete;
@@ -83,7 +83,7 @@ public:
         if (visible_) visible_bindings_.back().subscribe();
     }
 
-private:
+  private:
     friend class game_object;
     friend class lifecycle;
     friend class runtime;

@@ -9,7 +9,7 @@ namespace engine {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using thunk_type = void (*)(void*, Args...);
 
     struct callback {
@@ -22,9 +22,8 @@ public:
     // Makes the callback for `Method` on `target`; the thunk's address identifies the method.
     template <auto Method, typename T>
     static callback bind(T* target) {
-        return callback{static_cast<void*>(target), [](void* self, Args... args) {
-                            (static_cast<T*>(self)->*Method)(args...);
-                        }};
+        return callback{static_cast<void*>(target),
+                        [](void* self, Args... args) { (static_cast<T*>(self)->*Method)(args...); }};
     }
     // A free function as a callback (the target stays null).
     template <void (*Function)(Args...)>
@@ -34,7 +33,9 @@ public:
 
     void subscribe(const callback& cb) { list_.push_back(cb); }
     template <auto Method, typename T>
-    void subscribe(T* target) { subscribe(bind<Method>(target)); }
+    void subscribe(T* target) {
+        subscribe(bind<Method>(target));
+    }
 
     // Removes the last equal callback, if any.
     void unsubscribe(const callback& cb) {
@@ -42,7 +43,9 @@ public:
         if (found != list_.rend()) list_.erase(std::next(found).base());
     }
     template <auto Method, typename T>
-    void unsubscribe(T* target) { unsubscribe(bind<Method>(target)); }
+    void unsubscribe(T* target) {
+        unsubscribe(bind<Method>(target));
+    }
 
     // Calls the list as it stood when the raise began; changes made by handlers apply from the next raise.
     void raise(Args... args) {
@@ -54,7 +57,7 @@ public:
     std::size_t count() const { return list_.size(); }
     bool empty() const { return list_.empty(); }
 
-private:
+  private:
     std::vector<callback> list_;
 };
 

@@ -84,7 +84,9 @@ void game_object::set_as_last_sibling() {
     set_sibling_index(static_cast<int>(siblings.size()) - 1);
 }
 
-std::string game_object::path() const { return parent_ ? parent_->path() + "/" + name_ : name_; }
+std::string game_object::path() const {
+    return parent_ ? parent_->path() + "/" + name_ : name_;
+}
 
 void game_object::set_active(bool active) {
     if (active_ == active) return;

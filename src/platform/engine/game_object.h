@@ -22,7 +22,7 @@ struct rect_layout {
 };
 
 class game_object {
-public:
+  public:
     game_object(std::string name, scene* owner);
     game_object(const game_object&) = delete;
     game_object& operator=(const game_object&) = delete;
@@ -85,7 +85,7 @@ public:
     void destroy();
     bool destroying() const { return destroying_; }
 
-private:
+  private:
     friend class scene;
     friend class scene_manager;
     friend class lifecycle;

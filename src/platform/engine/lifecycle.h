@@ -10,14 +10,14 @@ class component;
 class game_object;
 
 class lifecycle {
-public:
+  public:
     // Runs fn; an exception is logged with the "exception" kind and the game goes on.
     static void guarded(std::string_view where, const std::function<void()>& fn);
 
-    static void awaken(game_object& root);        // a scene went live: create and show its objects
+    static void awaken(game_object& root);  // a scene went live: create and show its objects
     static void set_visible(component& c, bool visible);
-    static void destroy_now(game_object& root);   // hide, destroy hooks, cancel timers (subtree)
-    static void create(component& c);             // on_created, once
+    static void destroy_now(game_object& root);  // hide, destroy hooks, cancel timers (subtree)
+    static void create(component& c);            // on_created, once
 };
 
 }  // namespace engine

@@ -69,7 +69,9 @@ void localization::set_language(const std::string& name) {
     ++version_;
 }
 
-void localization::add_alias(const std::string& alias, const std::string& column) { aliases_[alias] = column; }
+void localization::add_alias(const std::string& alias, const std::string& column) {
+    aliases_[alias] = column;
+}
 
 int localization::column_of(const std::string& name) const {
     auto alias = aliases_.find(name);

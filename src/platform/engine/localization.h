@@ -8,7 +8,7 @@
 namespace engine {
 
 class localization {
-public:
+  public:
     // Parses the CSV text; answers false (and keeps nothing) when it is not a table.
     bool load(const std::string& csv_text);
     bool loaded() const { return !keys_.empty(); }
@@ -31,7 +31,7 @@ public:
 
     static std::vector<std::vector<std::string>> parse_csv(const std::string& text);
 
-private:
+  private:
     int column_of(const std::string& name) const;
     std::vector<std::string> columns_;
     std::map<std::string, std::vector<std::string>> keys_;

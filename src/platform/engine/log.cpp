@@ -10,11 +10,16 @@ bool muted_sink = false;
 
 std::string_view log_kind_name(log_kind kind) {
     switch (kind) {
-        case log_kind::error: return "error";
-        case log_kind::assert_: return "assert";
-        case log_kind::warning: return "warning";
-        case log_kind::log: return "log";
-        case log_kind::exception: return "exception";
+        case log_kind::error:
+            return "error";
+        case log_kind::assert_:
+            return "assert";
+        case log_kind::warning:
+            return "warning";
+        case log_kind::log:
+            return "log";
+        case log_kind::exception:
+            return "exception";
     }
     return "log";
 }
@@ -32,6 +37,8 @@ void log::write(log_kind kind, const std::string& text) {
     listeners().raise(kind, text);
 }
 
-void log::set_muted(bool muted) { muted_sink = muted; }
+void log::set_muted(bool muted) {
+    muted_sink = muted;
+}
 
 }  // namespace engine

@@ -12,7 +12,7 @@ enum class log_kind { error, assert_, warning, log, exception };
 std::string_view log_kind_name(log_kind kind);
 
 class log {
-public:
+  public:
     // Heard for every line written, after it has gone to the sink.
     static Event<log_kind, const std::string&>& listeners();
 

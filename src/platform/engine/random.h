@@ -6,7 +6,7 @@
 namespace engine {
 
 class random_source {
-public:
+  public:
     explicit random_source(std::uint64_t seed = 5489u) : engine_(seed) {}
     void seed(std::uint64_t seed) { engine_.seed(seed); }
 
@@ -15,7 +15,7 @@ public:
     // Uniform float in [min, max], both included.
     float range(float min, float max);
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

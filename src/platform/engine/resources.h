@@ -10,7 +10,7 @@
 namespace engine {
 
 class resources {
-public:
+  public:
     using picture_decoder = std::function<sprite_ref(const std::string& file)>;
     using sound_decoder = std::function<clip_ref(const std::string& file)>;
 
@@ -25,7 +25,7 @@ public:
     std::optional<std::string> text(const std::string& path) const;
     bool exists(const std::string& path_with_extension) const;
 
-private:
+  private:
     std::string find(const std::string& path, std::initializer_list<const char*> extensions) const;
     std::string root_ = "assets";
     picture_decoder picture_decoder_;

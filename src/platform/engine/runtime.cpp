@@ -18,7 +18,9 @@ void collect_visible(game_object& obj, std::vector<component*>& out) {
 }
 }  // namespace
 
-runtime::runtime() : previous_(current_runtime) { current_runtime = this; }
+runtime::runtime() : previous_(current_runtime) {
+    current_runtime = this;
+}
 
 runtime::~runtime() {
     scenes_.shut_down();
@@ -30,7 +32,9 @@ runtime& runtime::current() {
     return *current_runtime;
 }
 
-bool runtime::has_current() { return current_runtime != nullptr; }
+bool runtime::has_current() {
+    return current_runtime != nullptr;
+}
 
 std::vector<game_object*> runtime::open_roots() const {
     std::vector<game_object*> roots;
@@ -61,7 +65,8 @@ void runtime::frame(float real_dt) {
         }
         for (component* c : visible_components())
             if (c->visible()) lifecycle::guarded("fixed_update", [c] { c->fixed_update(); });
-        for (auto& hook : fixed_step_hooks) lifecycle::guarded("physics step", [&] { hook(game_time::fixed_step); });
+        for (auto& hook : fixed_step_hooks)
+            lifecycle::guarded("physics step", [&] { hook(game_time::fixed_step); });
     }
 
     const std::vector<component*> frame_components = visible_components();
@@ -101,10 +106,20 @@ void to_components(game_object& target, const char* where, F&& f) {
 }
 }  // namespace
 
-void runtime::pointer_down(game_object& t) { to_components(t, "pointer down", [](component& c) { c.on_pointer_down(); }); }
-void runtime::pointer_up(game_object& t) { to_components(t, "pointer up", [](component& c) { c.on_pointer_up(); }); }
-void runtime::pointer_click(game_object& t) { to_components(t, "click", [](component& c) { c.on_pointer_click(); }); }
-void runtime::pointer_exit(game_object& t) { to_components(t, "pointer exit", [](component& c) { c.on_pointer_exit(); }); }
-void runtime::pointer_drag(game_object& t, vec2 d) { to_components(t, "drag", [d](component& c) { c.on_pointer_drag(d); }); }
+void runtime::pointer_down(game_object& t) {
+    to_components(t, "pointer down", [](component& c) { c.on_pointer_down(); });
+}
+void runtime::pointer_up(game_object& t) {
+    to_components(t, "pointer up", [](component& c) { c.on_pointer_up(); });
+}
+void runtime::pointer_click(game_object& t) {
+    to_components(t, "click", [](component& c) { c.on_pointer_click(); });
+}
+void runtime::pointer_exit(game_object& t) {
+    to_components(t, "pointer exit", [](component& c) { c.on_pointer_exit(); });
+}
+void runtime::pointer_drag(game_object& t, vec2 d) {
+    to_components(t, "drag", [d](component& c) { c.on_pointer_drag(d); });
+}
 
 }  // namespace engine

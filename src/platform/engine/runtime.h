@@ -22,7 +22,7 @@
 namespace engine {
 
 class runtime {
-public:
+  public:
     runtime();
     runtime(const runtime&) = delete;
     runtime& operator=(const runtime&) = delete;
@@ -33,13 +33,21 @@ public:
 
     game_time& time() { return time_; }
     random_source& random() { return random_; }
-    class scheduler& scheduler() { return scheduler_; }
+    class scheduler& scheduler() {
+        return scheduler_;
+    }
     scene_manager& scenes() { return scenes_; }
     input_state& input() { return input_; }
     wall_clock& clock() { return clock_; }
-    class settings& settings() { return settings_; }
-    class resources& resources() { return resources_; }
-    class localization& localization() { return localization_; }
+    class settings& settings() {
+        return settings_;
+    }
+    class resources& resources() {
+        return resources_;
+    }
+    class localization& localization() {
+        return localization_;
+    }
     device_flags& device() { return device_; }
     // The sound output; null when silent (headless).
     audio_device* audio() { return audio_.get(); }
@@ -80,7 +88,7 @@ public:
     void pointer_exit(game_object& target);
     void pointer_drag(game_object& target, vec2 delta);
 
-private:
+  private:
     game_time time_;
     random_source random_;
     class scheduler scheduler_;

@@ -8,7 +8,9 @@ namespace engine {
 
 scene::scene(std::string name) : name_(std::move(name)) {}
 
-scene::~scene() { shut_down(); }
+scene::~scene() {
+    shut_down();
+}
 
 game_object& scene::create(std::string name) {
     roots_.push_back(std::make_unique<game_object>(std::move(name), this));
@@ -45,7 +47,8 @@ void scene::collect_destroyed() {
             bool ancestor_doomed = false;
             for (game_object* p = obj->parent(); p && !ancestor_doomed; p = p->parent())
                 ancestor_doomed = p->destroying();
-            if (!ancestor_doomed && std::find(tops.begin(), tops.end(), obj) == tops.end()) tops.push_back(obj);
+            if (!ancestor_doomed && std::find(tops.begin(), tops.end(), obj) == tops.end())
+                tops.push_back(obj);
         }
         for (game_object* obj : tops) {
             lifecycle::destroy_now(*obj);

@@ -10,12 +10,12 @@
 namespace engine {
 
 class scene_extension {
-public:
+  public:
     virtual ~scene_extension() = default;
 };
 
 class scene {
-public:
+  public:
     explicit scene(std::string name);
     scene(const scene&) = delete;
     scene& operator=(const scene&) = delete;
@@ -42,7 +42,7 @@ public:
         return static_cast<T&>(*extensions_.back());
     }
 
-private:
+  private:
     friend class game_object;
     friend class scene_manager;
     std::string name_;

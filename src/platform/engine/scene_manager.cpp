@@ -5,13 +5,21 @@
 
 namespace engine {
 
-scene_manager::scene_manager() : kept_(std::make_unique<scene>("kept")) { kept_->go_live(); }
+scene_manager::scene_manager() : kept_(std::make_unique<scene>("kept")) {
+    kept_->go_live();
+}
 
-scene_manager::~scene_manager() { shut_down(); }
+scene_manager::~scene_manager() {
+    shut_down();
+}
 
-void scene_manager::register_scene(const std::string& name, builder build) { builders_[name] = std::move(build); }
+void scene_manager::register_scene(const std::string& name, builder build) {
+    builders_[name] = std::move(build);
+}
 
-bool scene_manager::has_scene(const std::string& name) const { return builders_.count(name) > 0; }
+bool scene_manager::has_scene(const std::string& name) const {
+    return builders_.count(name) > 0;
+}
 
 void scene_manager::open(const std::string& name) {
     if (!has_scene(name)) {
@@ -43,7 +51,8 @@ void scene_manager::keep_across_scenes(game_object& root) {
 void scene_manager::advance_background() {
     if (background_name_.empty() || background_) return;
     background_ = std::make_unique<scene>(background_name_);
-    lifecycle::guarded("building scene " + background_name_, [&] { builders_[background_name_](*background_); });
+    lifecycle::guarded("building scene " + background_name_,
+                       [&] { builders_[background_name_](*background_); });
     background_state_->progress_ = 0.9f;
 }
 

@@ -12,18 +12,18 @@
 namespace engine {
 
 class scene_loading {
-public:
+  public:
     float progress() const { return progress_; }  // 0 at the start, 0.9 once built, 1 when shown
     bool done() const { return done_; }
 
-private:
+  private:
     friend class scene_manager;
     float progress_ = 0;
     bool done_ = false;
 };
 
 class scene_manager {
-public:
+  public:
     using builder = std::function<void(scene&)>;
 
     scene_manager();
@@ -48,7 +48,7 @@ public:
     void collect_destroyed();
     void shut_down();
 
-private:
+  private:
     void replace_with(std::unique_ptr<scene> next);
 
     std::map<std::string, builder> builders_;

@@ -84,8 +84,10 @@ void scheduler::tick(double dt) {
         lifecycle::guarded("routine " + e.name, [&] { next = e.step(); });
         // The step may have stopped its own routine.
         if (!e.alive) continue;
-        if (next) e.remaining += std::max(0.0f, *next);
-        else e.alive = false;
+        if (next)
+            e.remaining += std::max(0.0f, *next);
+        else
+            e.alive = false;
         if (e.alive && e.remaining <= due_epsilon) e.remaining = 0;  // waits at least until the next tick
     }
     ticking_ = false;

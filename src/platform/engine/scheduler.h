@@ -10,7 +10,7 @@
 namespace engine {
 
 class scheduler {
-public:
+  public:
     void add_call(const component* owner, const std::string& name, float delay, std::function<void()> action);
     void cancel_call(const component* owner, const std::string& name);
     bool has_call(const component* owner, const std::string& name) const;
@@ -27,7 +27,7 @@ public:
     void tick(double dt);
     std::size_t size() const;
 
-private:
+  private:
     struct entry {
         const component* owner;
         std::string name;

@@ -34,9 +34,12 @@ void settings::load_file(const std::string& path) {
         return;
     }
     for (const auto& [key, value] : doc.items()) {
-        if (value.is_string()) set(key, value.get<std::string>(), "settings.json");
-        else if (value.is_number() || value.is_boolean()) set(key, value.dump(), "settings.json");
-        else log::warning("Setting '" + key + "' in " + path + " is not a text; ignored");
+        if (value.is_string())
+            set(key, value.get<std::string>(), "settings.json");
+        else if (value.is_number() || value.is_boolean())
+            set(key, value.dump(), "settings.json");
+        else
+            log::warning("Setting '" + key + "' in " + path + " is not a text; ignored");
     }
 }
 

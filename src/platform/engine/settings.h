@@ -8,7 +8,7 @@
 namespace engine {
 
 class settings {
-public:
+  public:
     void define(const std::string& name, const std::string& default_value, bool secret = false);
 
     // A JSON object of strings; a damaged file is logged and ignored.
@@ -25,7 +25,7 @@ public:
     std::string describe() const;
     static std::string environment_name(const std::string& name);
 
-private:
+  private:
     struct entry {
         std::string value;
         bool secret = false;

@@ -22,6 +22,8 @@ void wall_clock::follow_frames(double seconds) {
     if (fixed_) fixed_now_ = plus(fixed_now_, std::chrono::duration<double>(seconds));
 }
 
-void wall_clock::shift(std::chrono::duration<double> by) { offset_ += by; }
+void wall_clock::shift(std::chrono::duration<double> by) {
+    offset_ += by;
+}
 
 }  // namespace engine

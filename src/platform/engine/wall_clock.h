@@ -6,7 +6,7 @@
 namespace engine {
 
 class wall_clock {
-public:
+  public:
     using time_point = std::chrono::system_clock::time_point;
 
     time_point now() const;
@@ -17,7 +17,7 @@ public:
     // The device clock moves by this much (either direction).
     void shift(std::chrono::duration<double> by);
 
-private:
+  private:
     bool fixed_ = false;
     time_point fixed_now_{};
     std::chrono::duration<double> offset_{0};

@@ -89,16 +89,16 @@ engine::sprite_ref decode_picture(const std::string& file) {
 }
 
 engine::clip_ref decode_sound(const std::string& file) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav_format{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(file.c_str(), &spec, &data, &length)) {
+    if (!SDL_LoadWAV(file.c_str(), &wav_format, &data, &length)) {
         engine::log::error("Error Load File " + file + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_AudioCVT cvt{};
-    const int needed = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
-                                         spec.channels, spec.freq);
+    const int needed = SDL_BuildAudioCVT(&cvt, wav_format.format, wav_format.channels, wav_format.freq,
+                                         AUDIO_S16SYS, wav_format.channels, wav_format.freq);
     std::vector<Uint8> bytes;
     if (needed < 0) {
         SDL_FreeWAV(data);
@@ -118,8 +118,8 @@ engine::clip_ref decode_sound(const std::string& file) {
     SDL_FreeWAV(data);
     auto clip = std::make_shared<engine::sound_clip>();
     clip->path = file;
-    clip->sample_rate = spec.freq;
-    clip->channels = spec.channels;
+    clip->sample_rate = wav_format.freq;
+    clip->channels = wav_format.channels;
     clip->samples.resize(bytes.size() / 2);
     std::memcpy(clip->samples.data(), bytes.data(), clip->samples.size() * 2);
     return clip;

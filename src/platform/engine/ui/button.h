@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 class button : public component {
-public:
+  public:
     bool interactable = true;
     std::vector<std::function<void()>> on_click;
     // Pictures for the pressed and disabled looks; empty keeps the normal picture, darkened.
@@ -28,7 +28,7 @@ public:
     // A component that takes over the click (the animated menu buttons run the actions later).
     bool deferred = false;
 
-private:
+  private:
     bool pressed_ = false;
 };
 

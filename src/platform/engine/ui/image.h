@@ -9,7 +9,7 @@ namespace engine::ui {
 enum class fill_method { none, horizontal, vertical, radial };
 
 class image : public component {
-public:
+  public:
     sprite_ref picture;
     color tint{1, 1, 1, 1};
     fill_method fill = fill_method::none;

@@ -14,7 +14,9 @@ std::size_t utf8_last_start(const std::string& s) {
     return i > 0 ? i - 1 : 0;
 }
 
-int input_field::length() const { return utf8_length(value_); }
+int input_field::length() const {
+    return utf8_length(value_);
+}
 
 void input_field::set_value(std::string v) {
     if (v == value_) return;

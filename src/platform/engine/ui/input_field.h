@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 class input_field : public component {
-public:
+  public:
     std::string placeholder_key;  // shown, localized, while empty
     int character_limit = 0;      // in characters (UTF-8 code points); 0 is no limit
     bool interactable = true;
@@ -25,7 +25,7 @@ public:
     void focus(bool on) { focused_ = on && interactable; }
     void on_pointer_click() override { focus(true); }
 
-private:
+  private:
     std::string value_;
     bool focused_ = false;
 };

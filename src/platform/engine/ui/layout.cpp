@@ -3,8 +3,9 @@
 namespace engine::ui {
 
 rect canvas_rect(const game_object& object) {
-    const rect parent = (object.parent() && object.parent()->is_interface) ? canvas_rect(*object.parent())
-                                                                            : rect{0, 0, canvas_width, canvas_height};
+    const rect parent = (object.parent() && object.parent()->is_interface)
+                            ? canvas_rect(*object.parent())
+                            : rect{0, 0, canvas_width, canvas_height};
     const rect_layout& l = object.layout;
     const float ax0 = parent.x + l.anchor_min.x * parent.w, ay0 = parent.y + l.anchor_min.y * parent.h;
     const float ax1 = parent.x + l.anchor_max.x * parent.w, ay1 = parent.y + l.anchor_max.y * parent.h;

@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 class line : public component {
-public:
+  public:
     vec3 from{};
     vec3 to{};
     float width = 8;

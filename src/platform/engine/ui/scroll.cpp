@@ -27,8 +27,10 @@ void scroll_rect::set_normalized_position(float v) {
     if (!content) return;
     v = std::clamp(v, 0.0f, 1.0f);
     const vec2 range = max_offset();
-    if (horizontal) content->layout.position.x = -v * range.x;
-    else content->layout.position.y = -(1.0f - v) * range.y;
+    if (horizontal)
+        content->layout.position.x = -v * range.x;
+    else
+        content->layout.position.y = -(1.0f - v) * range.y;
     velocity_ = {};
 }
 

@@ -8,7 +8,7 @@
 namespace engine::ui {
 
 class scroll_rect : public component {
-public:
+  public:
     game_object* content = nullptr;  // the moving child; its layout size is the full list
     bool horizontal = false;
     bool vertical = true;
@@ -26,7 +26,7 @@ public:
     }
     void update() override;
 
-private:
+  private:
     vec2 max_offset() const;
     void move_by(vec2 d);
     vec2 velocity_{};
@@ -34,14 +34,14 @@ private:
 };
 
 class scroll_bar : public component {
-public:
+  public:
     scroll_rect* target = nullptr;
     bool horizontal = false;
 
     float value() const { return target ? target->normalized_position() : value_; }
     void set_value(float v);
 
-private:
+  private:
     float value_ = 0;
 };
 

@@ -6,7 +6,7 @@
 namespace engine::ui {
 
 class slider : public component {
-public:
+  public:
     float min_value = 0;
     float max_value = 1;
     bool interactable = false;
@@ -16,9 +16,11 @@ public:
     float value() const { return value_; }
     void set_value(float v) { value_ = v < min_value ? min_value : (v > max_value ? max_value : v); }
     // 0..1 along the track.
-    float normalized() const { return max_value > min_value ? (value_ - min_value) / (max_value - min_value) : 0; }
+    float normalized() const {
+        return max_value > min_value ? (value_ - min_value) / (max_value - min_value) : 0;
+    }
 
-private:
+  private:
     float value_ = 0;
 };
 

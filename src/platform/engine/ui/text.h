@@ -10,7 +10,7 @@ namespace engine::ui {
 enum class text_align { left, center, right };
 
 class text : public component {
-public:
+  public:
     text() = default;
     explicit text(std::string initial) : value_(std::move(initial)) {}
 
@@ -28,7 +28,7 @@ public:
     bool bold = false;
     bool outline = false;
 
-private:
+  private:
     std::string value_;
     std::string key_;
     mutable unsigned seen_version_ = 0;
