@@ -67,3 +67,39 @@ tap Name_panel.Ok
 wait 0.5
 LINES
 done
+
+# Every menu panel in English, Russian and Korean: the setup is done, then the panel's buttons are
+# tapped in order. A panel that is reached through another lists both buttons.
+panels=(
+  "menu:Panel_Manager.Open_menu_panel"
+  "statistics:Panel_Manager.Open_statistics_panel"
+  "color_name:Panel_Manager.Open_statistics_panel Panel_Manager.Open_color_name_panel"
+  "heroes:Panel_Manager.Open_hero_panel"
+  "shop:Panel_Manager.Open_shop_panel"
+  "backgrounds:Panel_Manager.Open_shop_panel Panel_Manager.Open_Shop_Backgound_panel"
+  "trophy_road:Panel_Manager.Open_rewards_panel"
+  "pass:Panel_Manager.Open_pass_panel"
+  "mini_games:Panel_Manager.Open_event_panel"
+  "free_prizes:Panel_Manager.Open_ads_panel"
+  "rules:Panel_Manager.Open_menu_panel Panel_Manager.Open_rules_panel"
+  "feedback:Panel_Manager.Open_menu_panel Panel_Manager.Open_Send_panel"
+)
+for n in 0 1 2; do
+  for entry in "${panels[@]}"; do
+    panel=${entry%%:*}
+    taps=""
+    for button in ${entry#*:}; do taps+=$'tap '"$button"$'\nwait 0.6\n'; done
+    screen "${panel}_$n" <<LINES
+wait 0.5
+tap GDRP.Close_GDRP
+tap language_panel.New_Language_$n
+wait 0.3
+tap inputField
+type ${names[$n]}
+tap CustomKeyboard.Close
+tap Name_panel.Ok
+wait 0.5
+$taps
+LINES
+  done
+done

@@ -1,6 +1,8 @@
-// "Mini_game_0" .. "Mini_game_7": one scene per mini-game.
+// "Mini_game_0" .. "Mini_game_7": one scene per mini-game. The games themselves come with their own
+// components; every one carries its banners and the rewarded ad of the doubled reward.
 #include <string>
 
+#include "scenes/ad_components.h"
 #include "scenes/game_scenes.h"
 #include "scenes/scene_kit.h"
 
@@ -11,7 +13,8 @@ void build_mini_game_scene(engine::scene& scene, int number) {
     scene_kit::image(canvas, "", engine::color::from_bytes(120, 180, 230));
     engine::game_object& title = canvas.add_child("title_t");
     engine::ui::place(title, {0.5f, 0.3f}, {0, 0}, {900, 200});
-    scene_kit::plain_text(title, "Mini game " + std::to_string(number), 90).outline = true;
+    scene_kit::label(title, "MiniGame.Name_" + std::to_string(number), 90).outline = true;
+    add_mini_game_ad_components(scene, canvas);
 }
 
 }  // namespace game_scenes
