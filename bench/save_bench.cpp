@@ -83,37 +83,23 @@ void save_game_full_profile(benchmark::State& state) {
 }
 BENCHMARK(save_game_full_profile)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
-// The same bytes, written raw to the same two files: truncate, write, flush to the device, close.
-void raw_write_same_bytes_flushed(benchmark::State& state) {
+// The same bytes, written raw to the same two files: truncate, write, close; with the argument 1 also
+// flushed to the device first (what Save_game asks for), with 0 not (what a plain file write costs).
+void raw_write_same_bytes(benchmark::State& state) {
+    const bool flushed = state.range(0) != 0;
     save_setup setup;
     setup.store.Save_game();
     const std::string bytes = setup.store.save_json;
     const std::string prefs = setup.rt.preferences().file_path();
     const std::string file = setup.dir.path + "/Save.json";
     for (auto _ : state) {
-        raw_write(prefs, bytes, true);
-        raw_write(file, bytes, true);
+        raw_write(prefs, bytes, flushed);
+        raw_write(file, bytes, flushed);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 2 *
                             static_cast<std::int64_t>(bytes.size()));
 }
-BENCHMARK(raw_write_same_bytes_flushed)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-// The same, without asking the device to hold the bytes (what a plain file write costs).
-void raw_write_same_bytes_unflushed(benchmark::State& state) {
-    save_setup setup;
-    setup.store.Save_game();
-    const std::string bytes = setup.store.save_json;
-    const std::string prefs = setup.rt.preferences().file_path();
-    const std::string file = setup.dir.path + "/Save.json";
-    for (auto _ : state) {
-        raw_write(prefs, bytes, false);
-        raw_write(file, bytes, false);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * 2 *
-                            static_cast<std::int64_t>(bytes.size()));
-}
-BENCHMARK(raw_write_same_bytes_unflushed)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(raw_write_same_bytes)->ArgName("flushed")->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 // The document alone.
 void profile_document_of_full_profile(benchmark::State& state) {

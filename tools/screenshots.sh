@@ -45,6 +45,20 @@ LINES
 # The name panel with the keyboard, and the main panel, in every language: 0 English, 1 Russian,
 # 2 Korean, 3 Ukrainian, 4 Turkish, 5 Deutsch.
 names=(Mia Миша 김철수 Оля Ayla Lena)
+# The first run up to the main panel, in language $1.
+first_run_setup() {
+  cat <<LINES
+wait 0.5
+tap GDRP.Close_GDRP
+tap language_panel.New_Language_$1
+wait 0.3
+tap inputField
+type ${names[$1]}
+tap CustomKeyboard.Close
+tap Name_panel.Ok
+wait 0.5
+LINES
+}
 for n in 0 1 2 3 4 5; do
   screen "name_$n" <<LINES
 wait 0.5
@@ -55,17 +69,7 @@ tap inputField
 type ${names[$n]}
 wait 0.3
 LINES
-  screen "main_$n" <<LINES
-wait 0.5
-tap GDRP.Close_GDRP
-tap language_panel.New_Language_$n
-wait 0.3
-tap inputField
-type ${names[$n]}
-tap CustomKeyboard.Close
-tap Name_panel.Ok
-wait 0.5
-LINES
+  first_run_setup "$n" | screen "main_$n"
 done
 
 # Every menu panel in English, Russian and Korean: the setup is done, then the panel's buttons are
@@ -89,17 +93,6 @@ for n in 0 1 2; do
     panel=${entry%%:*}
     taps=""
     for button in ${entry#*:}; do taps+=$'tap '"$button"$'\nwait 0.6\n'; done
-    screen "${panel}_$n" <<LINES
-wait 0.5
-tap GDRP.Close_GDRP
-tap language_panel.New_Language_$n
-wait 0.3
-tap inputField
-type ${names[$n]}
-tap CustomKeyboard.Close
-tap Name_panel.Ok
-wait 0.5
-$taps
-LINES
+    { first_run_setup "$n"; printf '%s' "$taps"; } | screen "${panel}_$n"
   done
 done

@@ -63,36 +63,35 @@ void rules_text(engine::game_object& panel) {
     }
     view.add_component<Scroll_open>().scroll_bar = &side_scroll_bar(view, scroll);
 }
+// A panel whose content comes later: its title and a faded emblem.
+engine::game_object& placeholder_panel(menu_context& menu, const std::string& name,
+                                       const std::string& title_key, const std::string& emblem_picture) {
+    engine::game_object& panel = full_screen_panel(menu, name, title_key);
+    emblem(panel, emblem_picture);
+    return panel;
+}
 }  // namespace
 
 void build_content_panels(menu_context& menu) {
     Panel_Manager& m = menu.manager;
-    m.hero_panel = &full_screen_panel(menu, "hero_panel", "UI.Heroes");
-    emblem(*m.hero_panel, "UI/Heroes");
-    m.hero_info_panel = &full_screen_panel(menu, "hero_info_panel", "UI.Stats");
-    emblem(*m.hero_info_panel, "UI/Power");
-    m.rewards_panel = &full_screen_panel(menu, "rewards_panel", "UI.TrophyRoad");
-    emblem(*m.rewards_panel, "UI/Trophy");
-    m.event_panel = &full_screen_panel(menu, "event_panel", "UI.MiniGames");
-    emblem(*m.event_panel, "UI/Play");
+    m.hero_panel = &placeholder_panel(menu, "hero_panel", "UI.Heroes", "UI/Heroes");
+    m.hero_info_panel = &placeholder_panel(menu, "hero_info_panel", "UI.Stats", "UI/Power");
+    m.rewards_panel = &placeholder_panel(menu, "rewards_panel", "UI.TrophyRoad", "UI/Trophy");
+    m.event_panel = &placeholder_panel(menu, "event_panel", "UI.MiniGames", "UI/Play");
 
-    m.shop_panel = &full_screen_panel(menu, "shop_panel", "UI.Shop");
-    emblem(*m.shop_panel, "UI/Shop");
+    m.shop_panel = &placeholder_panel(menu, "shop_panel", "UI.Shop", "UI/Shop");
     wide_button(*m.shop_panel, "Panel_Manager.Open_Shop_Backgound_panel", {0.5f, 1}, {0, -220}, "UI/Button",
                 "UI.Shop_Backgrounds", [&m] { m.Open_Shop_Backgound_panel(); });
-    m.shop_background_panel = &full_screen_panel(menu, "shop_background_panel", "UI.Shop_Backgrounds");
-    emblem(*m.shop_background_panel, "UI/Star");
+    m.shop_background_panel =
+        &placeholder_panel(menu, "shop_background_panel", "UI.Shop_Backgrounds", "UI/Star");
 
-    m.pass_panel = &full_screen_panel(menu, "pass_panel", "UI.SeasonPass");
-    emblem(*m.pass_panel, "UI/Pass");
-    m.addreward_panel = &full_screen_panel(menu, "addreward_panel", "UI.Chest");
-    emblem(*m.addreward_panel, "UI/Gift");
+    m.pass_panel = &placeholder_panel(menu, "pass_panel", "UI.SeasonPass", "UI/Pass");
+    m.addreward_panel = &placeholder_panel(menu, "addreward_panel", "UI.Chest", "UI/Gift");
 
     m.rules_panel = &full_screen_panel(menu, "rules_panel", "UI.Rules");
     rules_text(*m.rules_panel);
 
-    m.send_panel = &full_screen_panel(menu, "send_panel", "UI.Feedback_Title");
-    emblem(*m.send_panel, "UI/Heart");
+    m.send_panel = &placeholder_panel(menu, "send_panel", "UI.Feedback_Title", "UI/Heart");
     wide_button(*m.send_panel, "Panel_Manager.Open_manual_panel", {0.5f, 1}, {0, -220}, "UI/Button",
                 "UI.Manual_Title", [&m] { m.Open_manual_panel(); });
 }

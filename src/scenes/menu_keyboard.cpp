@@ -96,12 +96,16 @@ void letter_row(CustomKeyboard& keyboard, engine::game_object& page, std::string
     }
 }
 
-// Three rows of letters with shift and delete around the third, then the bottom row.
-engine::game_object& letter_page(CustomKeyboard& keyboard, engine::game_object& panel,
-                                 const std::string& name, const std::array<std::string_view, 3>& rows,
-                                 bool capitals, std::vector<engine::ui::text*>& switch_labels) {
-    engine::game_object& page = scene_kit::filled(panel, name);
-    page.set_active(false);
+// Where the third row of a page sits: its keys share it with a wider key on each side.
+struct key_grid {
+    float unit, third_top, third_left, side;
+    std::size_t third_count;
+};
+
+// Lays the first two rows of a page centred, and answers the geometry of the third, whose keys are
+// sized so that it fits with one and a half key widths on each side.
+key_grid upper_rows(CustomKeyboard& keyboard, engine::game_object& page,
+                    const std::array<std::string_view, 3>& rows) {
     std::size_t counts[3];
     for (std::size_t r = 0; r < 3; ++r) counts[r] = utf8_text::decode(std::string(rows[r])).size();
     const float widest = static_cast<float>(std::max({counts[0], counts[1], counts[2] + 3}));
@@ -110,9 +114,18 @@ engine::game_object& letter_page(CustomKeyboard& keyboard, engine::game_object& 
         const float left = (page_width - unit * static_cast<float>(counts[r])) * 0.5f;
         letter_row(keyboard, page, rows[r], {margin + row_height * static_cast<float>(r), unit, left});
     }
-    const float third_top = margin + row_height * 2;
-    const float side = unit * 1.5f;
-    const float third_left = (page_width - unit * static_cast<float>(counts[2])) * 0.5f;
+    return {unit, margin + row_height * 2, (page_width - unit * static_cast<float>(counts[2])) * 0.5f,
+            unit * 1.5f, counts[2]};
+}
+
+// Three rows of letters with shift and delete around the third, then the bottom row.
+engine::game_object& letter_page(CustomKeyboard& keyboard, engine::game_object& panel,
+                                 const std::string& name, const std::array<std::string_view, 3>& rows,
+                                 bool capitals, std::vector<engine::ui::text*>& switch_labels) {
+    engine::game_object& page = scene_kit::filled(panel, name);
+    page.set_active(false);
+    const key_grid grid = upper_rows(keyboard, page, rows);
+    const float third_top = grid.third_top, side = grid.side, third_left = grid.third_left;
     if (capitals) {
         engine::game_object& shift =
             icon_key(page, "CustomKeyboard.OpenLanguage", third_left - side, third_top, side, "UI/Arrow_up",
@@ -123,9 +136,9 @@ engine::game_object& letter_page(CustomKeyboard& keyboard, engine::game_object& 
         icon_key(page, "CustomKeyboard.OpenLanguageCaps", third_left - side, third_top, side, "UI/Arrow_up",
                  [&keyboard] { keyboard.OpenLanguageCaps(); });
     }
-    letter_row(keyboard, page, rows[2], {third_top, unit, third_left});
-    icon_key(page, "CustomKeyboard.Delete", third_left + unit * static_cast<float>(counts[2]), third_top,
-             side, "UI/Back", [&keyboard] { keyboard.Delete(); });
+    letter_row(keyboard, page, rows[2], {third_top, grid.unit, third_left});
+    icon_key(page, "CustomKeyboard.Delete", third_left + grid.unit * static_cast<float>(grid.third_count),
+             third_top, side, "UI/Back", [&keyboard] { keyboard.Delete(); });
 
     const float bottom = margin + row_height * 3;
     const float w = page_width - 2 * margin;
@@ -146,22 +159,13 @@ engine::game_object& symbol_page(CustomKeyboard& keyboard, engine::game_object& 
     engine::game_object& page = scene_kit::filled(panel, "symbolPanel");
     page.set_active(false);
     const auto& rows = keyboard_layouts::symbols;
-    std::size_t counts[3];
-    for (std::size_t r = 0; r < 3; ++r) counts[r] = utf8_text::decode(std::string(rows[r])).size();
-    const float widest = static_cast<float>(std::max({counts[0], counts[1], counts[2] + 3}));
-    const float unit = (page_width - 2 * margin) / widest;
-    for (std::size_t r = 0; r < 2; ++r) {
-        const float left = (page_width - unit * static_cast<float>(counts[r])) * 0.5f;
-        letter_row(keyboard, page, rows[r], {margin + row_height * static_cast<float>(r), unit, left});
-    }
-    const float third_top = margin + row_height * 2;
-    const float side = unit * 1.5f;
-    const float third_left = (page_width - unit * static_cast<float>(counts[2])) * 0.5f;
+    const key_grid grid = upper_rows(keyboard, page, rows);
+    const float third_top = grid.third_top, side = grid.side, third_left = grid.third_left;
     function_key(page, "CustomKeyboard.CloseSymbol", third_left - side, third_top, side, "ABC", false,
                  [&keyboard] { keyboard.CloseSymbol(); });
-    letter_row(keyboard, page, rows[2], {third_top, unit, third_left});
-    icon_key(page, "CustomKeyboard.Delete", third_left + unit * static_cast<float>(counts[2]), third_top,
-             side, "UI/Back", [&keyboard] { keyboard.Delete(); });
+    letter_row(keyboard, page, rows[2], {third_top, grid.unit, third_left});
+    icon_key(page, "CustomKeyboard.Delete", third_left + grid.unit * static_cast<float>(grid.third_count),
+             third_top, side, "UI/Back", [&keyboard] { keyboard.Delete(); });
     const float bottom = margin + row_height * 3;
     const float w = page_width - 2 * margin;
     space_key(keyboard, page, margin + w * 0.16f, bottom, w * 0.58f);
