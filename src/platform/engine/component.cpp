@@ -5,6 +5,7 @@
 namespace engine {
 
 component::~component() {
+    retire();
     if (runtime::has_current()) runtime::current().scheduler().cancel_all_of(this);
 }
 

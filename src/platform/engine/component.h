@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/event.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/math.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ struct member_of<R (C::*)(A...)> {
 // or nothing to end.
 using routine_step = std::function<std::optional<float>()>;
 
-class component {
+class component : public tracked {
   public:
     component() = default;
     component(const component&) = delete;

@@ -10,6 +10,7 @@ namespace engine {
 game_object::game_object(std::string name, scene* owner) : name_(std::move(name)), scene_(owner) {}
 
 game_object::~game_object() {
+    retire();
     // Children go first, then our components, so a component never outlives its object.
     children_.clear();
     components_.clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/math.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ struct rect_layout {
     vec2 size{100, 100};  // added to the anchors' span
 };
 
-class game_object {
+class game_object : public tracked {
   public:
     game_object(std::string name, scene* owner);
     game_object(const game_object&) = delete;
