@@ -136,6 +136,9 @@ std::unique_ptr<sdl_audio_device> sdl_audio_device::open() {
         return nullptr;
     }
     Mix_AllocateChannels(channel_count);
+    // SDL_mixer marks a paused channel with the tick count of the pause, so a pause in SDL's first
+    // millisecond (tick 0) would be lost. Let the clock leave 0 before any voice can pause.
+    while (SDL_GetTicks() == 0) SDL_Delay(1);
     auto device = std::make_unique<sdl_audio_device>(opened{});
     device->state_ = std::make_shared<mixer_state>();
     device->state_->generation = ++opened_generation;
