@@ -129,4 +129,27 @@ TEST_F(media_resources, every_miss_answers_empty) {
     EXPECT_TRUE(log.contains("error", "Music_5.wav"));
 }
 
+TEST_F(media_resources, a_picture_is_decoded_once_and_shared_and_a_damaged_one_is_tried_again) {
+    write_png("UI/Key", 8, 8);
+    write_text("UI/Broken.png", "not a picture");
+    const auto first = res.picture("UI/Key");
+    const auto again = res.picture("UI/Key");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first.get(), again.get());
+    EXPECT_EQ(res.pictures_decoded(), 1u);
+
+    EXPECT_FALSE(res.picture("UI/Missing"));  // nothing to decode
+    EXPECT_EQ(res.pictures_decoded(), 1u);
+    EXPECT_FALSE(res.picture("UI/Broken"));
+    EXPECT_FALSE(res.picture("UI/Broken"));
+    EXPECT_EQ(res.pictures_decoded(), 3u);
+
+    // Another asset folder is other pictures under the same paths.
+    res.set_root(root.string());
+    const auto fresh = res.picture("UI/Key");
+    ASSERT_TRUE(fresh);
+    EXPECT_NE(fresh.get(), first.get());
+    EXPECT_EQ(res.pictures_decoded(), 4u);
+}
+
 }  // namespace

@@ -25,8 +25,14 @@ bool resources::exists(const std::string& path_with_extension) const {
 
 sprite_ref resources::picture(const std::string& path) const {
     if (!picture_decoder_) return nullptr;
+    if (const auto kept = pictures_.find(path); kept != pictures_.end()) return kept->second;
     const std::string file = find(path, {".png"});
-    return file.empty() ? nullptr : picture_decoder_(file);
+    if (file.empty()) return nullptr;
+    ++pictures_decoded_;
+    sprite_ref decoded = picture_decoder_(file);
+    // A file that would not decode is not kept: its error is logged again on the next try.
+    if (decoded) pictures_.emplace(path, decoded);
+    return decoded;
 }
 
 clip_ref resources::clip(const std::string& path) const {
