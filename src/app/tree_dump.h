@@ -1,5 +1,8 @@
 #pragma once
-// The visible object tree as JSON: names, paths, texts, buttons' state.
+// The visible object tree as JSON, as a player sees it: per object its name, path and tag, its text,
+// the picture it shows (resource path) with its tint, its canvas rectangle after placement, whether it
+// takes taps, an audio player's clip and state, and Panel_Manager's open panel. The format is in
+// docs/architecture.md ("dump tree").
 #include <nlohmann/json.hpp>
 
 #include "platform/engine/runtime.h"

@@ -46,6 +46,7 @@ dump profile $work/later.json
 tap Panel_Manager.Open_shop_panel
 wait 0.2
 expect visible shop_panel
+dump tree $work/shop_tree.json
 key back
 wait 0.2
 expect visible main_panel
@@ -66,6 +67,12 @@ expect visible statistics_panel
 key back
 wait 0.2
 expect visible main_panel
+# the music switch in the slide-in menu silences the menu's music at once
+tap Panel_Manager.Open_menu_panel
+wait 0.5
+tap Menu_panel.Music
+wait 0.3
+dump tree $work/silent_tree.json
 SCRIPT
 
 run() {
@@ -92,4 +99,41 @@ if later["color_name"] == {"r": 1.0, "g": 1.0, "b": 1.0, "a": 1.0}:
 PY
 }
 same
+
+# What the player sees and hears, from the tree dumps: the shop is the open panel over the menu's
+# music, and the switch stops that music and shows its off picture (the cross).
+python3 - "$work/shop_tree.json" "$work/silent_tree.json" <<'PY'
+import json, sys
+def nodes(doc):
+    stack = list(doc["objects"])
+    while stack:
+        n = stack.pop()
+        yield n
+        stack.extend(n.get("children", []))
+def one(doc, path_tail):
+    found = [n for n in nodes(doc) if n["path"] == path_tail or n["path"].endswith("/" + path_tail)]
+    if len(found) != 1:
+        sys.exit(f"{path_tail}: {len(found)} visible objects")
+    return found[0]
+shop, silent = (json.load(open(p)) for p in sys.argv[1:3])
+if one(shop, "Panel_Manager").get("open_panel") != "shop":
+    sys.exit(f"open_panel: {one(shop, 'Panel_Manager').get('open_panel')!r}")
+music = one(shop, "Music_manager/main_").get("audio")
+if music != {"clip": "Music/Music_0", "state": "playing", "loop": True}:
+    sys.exit(f"menu music: {music!r}")
+panel = one(shop, "shop_panel")
+if panel.get("rect") != [0, 0, 1080, 1920]:
+    sys.exit(f"shop_panel rect: {panel.get('rect')!r}")
+buttons = [n for n in nodes(shop) if n["name"].startswith("Panel_Manager.") and "interactable" in n]
+if not buttons or not all(b["interactable"] for b in buttons):
+    sys.exit("the visible Panel_Manager buttons should all take taps")
+if one(silent, "Panel_Manager").get("open_panel") != "menu":
+    sys.exit(f"open_panel after opening the menu: {one(silent, 'Panel_Manager').get('open_panel')!r}")
+if one(silent, "Music_manager/main_")["audio"]["state"] != "stopped":
+    sys.exit(f"music after the switch: {one(silent, 'Music_manager/main_')['audio']!r}")
+switch = one(silent, "Menu_panel.Music")
+pictures = [n.get("picture") for n in nodes({"objects": [switch]})]
+if "UI/Close" not in pictures or "UI/Check" in pictures:
+    sys.exit(f"the music switch shows {pictures!r}")
+PY
 echo "later_run: ok"

@@ -121,13 +121,13 @@ struct lookups : resources_load {
             ++decoded;
             auto s = std::make_shared<engine::sprite>();
             s->path = file;
-            return engine::sprite_ref(s);
+            return s;
         });
         rt.resources().set_sound_decoder([this](const std::string& file) {
             ++decoded;
             auto c = std::make_shared<engine::sound_clip>();
             c->path = file;
-            return engine::clip_ref(c);
+            return c;
         });
     }
 };

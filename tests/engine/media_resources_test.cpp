@@ -96,6 +96,7 @@ TEST_F(media_resources, nine_slice_borders_come_from_a_sidecar_or_the_kit_frames
         EXPECT_EQ((std::array<int, 4>{pic->border[0], pic->border[1], pic->border[2], pic->border[3]}),
                   r.border)
             << r.path;
+        EXPECT_EQ(pic->resource, r.path) << "what a tree dump names it by";
     }
     EXPECT_TRUE(log.contains("warning", "UI/Panel_dark.slice.json"));
 }
@@ -104,6 +105,7 @@ TEST_F(media_resources, a_wav_sound_arrives_as_16_bit_samples) {
     write_wav("Music/Music_2", {128, 255, 0, 128}, 8000);
     const auto clip = res.clip("Music/Music_2");
     ASSERT_TRUE(clip);
+    EXPECT_EQ(clip->resource, "Music/Music_2");
     EXPECT_EQ(clip->sample_rate, 8000);
     EXPECT_EQ(clip->channels, 1);
     ASSERT_EQ(clip->samples.size(), 4u);

@@ -95,7 +95,7 @@ class music_manager_test : public test_support::engine_fixture {
         rt.resources().set_sound_decoder([](const std::string& file) {
             auto clip = std::make_shared<engine::sound_clip>();
             clip->path = file;
-            return engine::clip_ref(clip);
+            return clip;
         });
         auto owned = std::make_unique<listening_device>();
         device = owned.get();

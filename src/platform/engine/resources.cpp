@@ -29,16 +29,22 @@ sprite_ref resources::picture(const std::string& path) const {
     const std::string file = find(path, {".png"});
     if (file.empty()) return nullptr;
     ++pictures_decoded_;
-    sprite_ref decoded = picture_decoder_(file);
+    std::shared_ptr<sprite> decoded = picture_decoder_(file);
     // A file that would not decode is not kept: its error is logged again on the next try.
-    if (decoded) pictures_.emplace(path, decoded);
+    if (decoded) {
+        decoded->resource = path;
+        pictures_.emplace(path, decoded);
+    }
     return decoded;
 }
 
 clip_ref resources::clip(const std::string& path) const {
     if (!sound_decoder_) return nullptr;
     const std::string file = find(path, {".wav", ".ogg"});
-    return file.empty() ? nullptr : sound_decoder_(file);
+    if (file.empty()) return nullptr;
+    std::shared_ptr<sound_clip> decoded = sound_decoder_(file);
+    if (decoded) decoded->resource = path;
+    return decoded;
 }
 
 std::optional<std::string> resources::text(const std::string& path) const {

@@ -7,6 +7,7 @@
 // nothing. The packaged pictures are a few megabytes in all, so nothing is ever evicted.
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -17,8 +18,9 @@ namespace engine {
 
 class resources {
   public:
-    using picture_decoder = std::function<sprite_ref(const std::string& file)>;
-    using sound_decoder = std::function<clip_ref(const std::string& file)>;
+    // A decoder answers a fresh picture or clip; the resources then note the path it was asked by.
+    using picture_decoder = std::function<std::shared_ptr<sprite>(const std::string& file)>;
+    using sound_decoder = std::function<std::shared_ptr<sound_clip>(const std::string& file)>;
 
     // Both forget the kept pictures: they came from another folder or another decoder.
     void set_root(std::string dir) {

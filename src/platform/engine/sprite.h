@@ -9,7 +9,8 @@
 namespace engine {
 
 struct sprite {
-    std::string path;
+    std::string path;      // the file it was decoded from
+    std::string resource;  // the resource path it was asked by ("UI/Panel"); what a tree dump shows
     int width = 0;
     int height = 0;
     std::vector<std::uint8_t> rgba;
@@ -21,7 +22,8 @@ using sprite_ref = std::shared_ptr<const sprite>;
 
 // A sound clip: 16-bit PCM samples as the audio backend decoded them.
 struct sound_clip {
-    std::string path;
+    std::string path;      // the file it was decoded from
+    std::string resource;  // the resource path it was asked by ("Music/Music_0")
     int sample_rate = 0;
     int channels = 0;
     std::vector<std::int16_t> samples;

@@ -63,7 +63,7 @@ void read_borders(const std::string& picture_file, engine::sprite& s) {
 }
 }  // namespace
 
-engine::sprite_ref decode_picture(const std::string& file) {
+std::shared_ptr<engine::sprite> decode_picture(const std::string& file) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
         engine::log::error("Error Load File " + file + ": " + IMG_GetError());
@@ -88,7 +88,7 @@ engine::sprite_ref decode_picture(const std::string& file) {
     return s;
 }
 
-engine::clip_ref decode_sound(const std::string& file) {
+std::shared_ptr<engine::sound_clip> decode_sound(const std::string& file) {
     SDL_AudioSpec wav_format{};
     Uint8* data = nullptr;
     Uint32 length = 0;

@@ -6,6 +6,7 @@
 // "Name.png", holding {"border": [left, top, right, bottom]} in pixels. Without one, the interface
 // kit's frames (UI/Panel*, UI/Button*, UI/Input_field*, UI/Key*, UI/Language_button*, UI/Progress_*)
 // get 32-pixel borders (less on a picture too small for them), and every other picture stretches whole.
+#include <memory>
 #include <string>
 
 #include "platform/engine/resources.h"
@@ -13,8 +14,8 @@
 
 namespace platform {
 
-engine::sprite_ref decode_picture(const std::string& file);
-engine::clip_ref decode_sound(const std::string& file);
+std::shared_ptr<engine::sprite> decode_picture(const std::string& file);
+std::shared_ptr<engine::sound_clip> decode_sound(const std::string& file);
 
 // Installs both decoders into the runtime's resources.
 void install_media_decoders(engine::resources& resources);
