@@ -9,6 +9,7 @@
 #include "platform/engine/ui/placement.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
+#include "platform/engine/ui/turntable.h"
 
 namespace app {
 
@@ -62,12 +63,16 @@ json node(const engine::game_object& obj) {
     if (auto* image = obj.get_component<engine::ui::image>()) {
         j["picture"] = picture_of(image->picture);
         j["tint"] = color_of(image->tint);
+    } else if (auto* table = obj.get_component<engine::ui::turntable>()) {
+        j["picture"] = picture_of(table->picture);
+        j["tint"] = color_of(table->tint);
     } else if (auto* world = obj.get_component<engine::sprite_renderer>()) {
         j["picture"] = picture_of(world->picture);
         j["tint"] = color_of(world->tint);
     }
     interactable_of(obj, j);
     if (auto* s = obj.get_component<engine::ui::slider>()) j["value"] = s->value();
+    if (auto* t = obj.get_component<engine::ui::turntable>()) j["angle"] = t->angle();
     if (auto* player = obj.get_component<engine::audio_source>()) j["audio"] = audio_of(*player);
     if (auto* manager = obj.get_component<Panel_Manager>()) j["open_panel"] = panel_name(manager->open_panel);
     json children = json::array();

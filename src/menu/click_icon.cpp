@@ -5,7 +5,7 @@
 
 void Click_Icon::on_created() {
     if (!button) button = object().get_component<engine::ui::button>();
-    if (button) button->on_click.push_back([this] { Click(); });
+    if (button) button->on_click.connect<&Click_Icon::Click>(this);
 }
 
 void Click_Icon::Click() {

@@ -8,12 +8,11 @@ void InputFieldCustom::on_created() {
     if (!textComponent) textComponent = object().get_component<engine::ui::text>();
     if (!inputField || !textComponent) return;
     textComponent->set(inputField->value());
-    // Whoever else follows the field's changes (the name panel's confirm button) keeps doing so.
-    auto others = std::move(inputField->on_value_changed);
-    inputField->on_value_changed = [this, others](const std::string& value) {
-        textComponent->set(value);
-        if (others) others(value);
-    };
+    inputField->on_value_changed.connect<&InputFieldCustom::show_value>(this);
+}
+
+void InputFieldCustom::show_value(const std::string& value) {
+    if (textComponent) textComponent->set(value);
 }
 
 void InputFieldCustom::on_pointer_click() {

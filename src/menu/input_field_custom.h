@@ -12,4 +12,5 @@ class InputFieldCustom : public engine::component {
 
     void on_created() override;
     void on_pointer_click() override;
+    void show_value(const std::string& value);
 };

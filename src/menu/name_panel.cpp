@@ -15,13 +15,7 @@ void Name_panel::on_created() {
                 image->picture = Resources_load::Show_Icon_box(static_cast<int>(i));
         }
     }
-    if (inputField) {
-        auto others = std::move(inputField->on_value_changed);
-        inputField->on_value_changed = [this, others](const std::string& value) {
-            if (others) others(value);
-            Input_name();
-        };
-    }
+    if (inputField) inputField->on_value_changed.connect(*this, [this](const std::string&) { Input_name(); });
     listen_while_visible<&Name_panel::Show>(Event_manager::open_name_panel_event);
     listen_while_visible<&Name_panel::Chose>(Event_manager::chose_icon_event);
 }

@@ -28,5 +28,5 @@ void New_Button::on_pointer_click() {
 }
 
 void New_Button::Invoke_click() {
-    if (button) button->run_click_actions();
+    if (button) button->on_click.emit();
 }

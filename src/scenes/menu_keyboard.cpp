@@ -46,7 +46,8 @@ void letter_key(CustomKeyboard& keyboard, engine::game_object& page, const std::
     auto& t = scene_kit::plain_text(k, letter, 56, key_ink);
     t.bold = true;
     t.wrap = false;
-    k.get_component<engine::ui::button>()->on_click.push_back([&keyboard, &t] { keyboard.Input(&t); });
+    k.get_component<engine::ui::button>()->on_click.connect(keyboard,
+                                                            [&keyboard, &t] { keyboard.Input(&t); });
 }
 
 engine::ui::text& function_key(engine::game_object& page, const std::string& name, float x, float top,
@@ -54,7 +55,7 @@ engine::ui::text& function_key(engine::game_object& page, const std::string& nam
                                std::function<void()> action) {
     engine::game_object& k = key(page, name, x, top, width);
     k.get_component<engine::ui::image>()->tint = {0.82f, 0.78f, 0.9f, 1};
-    k.get_component<engine::ui::button>()->on_click.push_back(std::move(action));
+    k.get_component<engine::ui::button>()->on_click.connect(std::move(action));
     engine::game_object& label = scene_kit::filled(k, "Label", 6, 6, 6, 6);
     auto& t = localized ? scene_kit::label(label, text, 38, key_ink)
                         : scene_kit::plain_text(label, text, 38, key_ink);
@@ -67,7 +68,7 @@ engine::game_object& icon_key(engine::game_object& page, const std::string& name
                               float width, const std::string& icon, std::function<void()> action) {
     engine::game_object& k = key(page, name, x, top, width);
     k.get_component<engine::ui::image>()->tint = {0.82f, 0.78f, 0.9f, 1};
-    k.get_component<engine::ui::button>()->on_click.push_back(std::move(action));
+    k.get_component<engine::ui::button>()->on_click.connect(std::move(action));
     const float side = std::min(width - key_gap, row_height - key_gap - 10) * 0.62f;
     engine::game_object& picture = scene_kit::placed(k, "Icon", {0.5f, 0.5f}, {0, 0}, {side, side});
     auto& img = scene_kit::image(picture, icon);
@@ -80,8 +81,8 @@ void space_key(CustomKeyboard& keyboard, engine::game_object& page, float x, flo
     // The key types one space; what it shows is the word for it, on a label above.
     engine::game_object& k = key(page, "CustomKeyboard.Input_Space", x, top, width);
     auto& typed = scene_kit::plain_text(k, " ", 10, {0, 0, 0, 0});
-    k.get_component<engine::ui::button>()->on_click.push_back(
-        [&keyboard, &typed] { keyboard.Input(&typed); });
+    k.get_component<engine::ui::button>()->on_click.connect(keyboard,
+                                                            [&keyboard, &typed] { keyboard.Input(&typed); });
     engine::game_object& label = scene_kit::filled(k, "Label", 6, 6, 6, 6);
     auto& t = scene_kit::label(label, "UI.Key_Space", 38, key_ink);
     t.bold = true;

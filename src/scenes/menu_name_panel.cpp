@@ -5,6 +5,7 @@
 #include "menu/input_field_custom.h"
 #include "menu/name_panel.h"
 #include "menu/scroll_open.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/scroll.h"
@@ -39,14 +40,19 @@ void badges(engine::game_object& panel, Name_panel& names) {
     auto& opener = view.add_component<Scroll_open>();
     opener.scroll_bar = &side_scroll_bar(view, scroll);
 
+    // A badge: Name_panel gives it its picture, and its place among its siblings is its number.
+    const engine::object_template badge{"Click_Icon.Click", [](engine::game_object& b) {
+                                            scene_kit::image(b, "").preserve_aspect = true;
+                                            scene_kit::animated_button(b, nullptr);
+                                            b.add_component<Click_Icon>();
+                                        }};
     for (int i = 0; i < Resources_load::badge_limit; ++i) {
         const float x = 20 + badge_cell * 0.5f + badge_cell * static_cast<float>(i % badge_columns);
         const float y = 8 + badge_cell * 0.5f + badge_cell * static_cast<float>(i / badge_columns);
-        engine::game_object& b =
-            scene_kit::placed(mass, "Click_Icon.Click_" + std::to_string(i), {0, 0}, {x, y}, {102, 102});
-        scene_kit::image(b, "").preserve_aspect = true;
-        scene_kit::animated_button(b, nullptr);
-        b.add_component<Click_Icon>();
+        engine::instantiate(badge, mass, [&](engine::game_object& b) {
+            b.set_name(badge.name() + "_" + std::to_string(i));
+            engine::ui::place(b, {0, 0}, {x, y}, {102, 102});
+        });
     }
     names.icon_mass = &mass;
 

@@ -37,7 +37,7 @@ engine::ui::text& plain_text(engine::game_object& object, const std::string& val
 
 engine::ui::button& button(engine::game_object& object, std::function<void()> action) {
     auto& b = object.add_component<engine::ui::button>();
-    if (action) b.on_click.push_back(std::move(action));
+    if (action) b.on_click.connect(std::move(action));
     return b;
 }
 

@@ -17,7 +17,7 @@ struct script_test : test_support::engine_fixture {
         open_scene([this](engine::scene& s) {
             auto& panel = s.create("main_panel");
             auto& b = panel.add_child("Panel_Manager.Open_shop_panel").add_component<engine::ui::button>();
-            b.on_click.push_back([this] { ++taps; });
+            b.on_click.connect([this] { ++taps; });
             panel.add_child("info_t").add_component<engine::ui::text>("No coins");
             locked = &panel.add_child("Shop_panel.Buy_chest_2").add_component<engine::ui::button>();
             locked->interactable = false;

@@ -40,7 +40,7 @@ struct pointer_router_test : test_support::engine_fixture {
     static engine::ui::button& button(engine::game_object& o, int& clicks) {
         o.add_component<engine::ui::image>();
         auto& b = o.add_component<engine::ui::button>();
-        b.on_click.push_back([&clicks] { ++clicks; });
+        b.on_click.connect([&clicks] { ++clicks; });
         return b;
     }
     void tap(engine::vec2 p) {

@@ -40,7 +40,7 @@ struct sdl_window_backend_test : test_support::engine_fixture {
             auto& b = root.add_child("Button.Tap");
             engine::ui::place(b, {0, 0}, {200, 200}, {200, 200});  // canvas 100..300
             b.add_component<engine::ui::image>();
-            b.add_component<engine::ui::button>().on_click.push_back([this] { ++clicks; });
+            b.add_component<engine::ui::button>().on_click.connect([this] { ++clicks; });
         });
     }
     void TearDown() override {

@@ -203,7 +203,7 @@ struct animated_button : menu_test::menu_fixture {
         open_scene([this](engine::scene& s) {
             auto& a = s.create("Panel_Manager.Open_shop_panel");
             animated = &a.add_component<engine::ui::button>();
-            animated->on_click.push_back([this] { ++animated_runs; });
+            animated->on_click.connect([this] { ++animated_runs; });
             anima = &a.add_component<engine::animator>();
             engine::animation_state pressed, normal;
             pressed.scale = {{1, 1}, {0.9f, 0.9f}};
@@ -212,7 +212,7 @@ struct animated_button : menu_test::menu_fixture {
             a.add_component<New_Button>();
             auto& p = s.create("Panel_Manager.Back");
             plain = &p.add_component<engine::ui::button>();
-            plain->on_click.push_back([this] { ++plain_runs; });
+            plain->on_click.connect([this] { ++plain_runs; });
             p.add_component<New_Button>().noAnima = true;
         });
     }

@@ -87,7 +87,7 @@ ad_provider_view::ad_provider_view(engine::game_object& parent, std::function<vo
     close_t.set_key("UI.Close");
     close_t.outline = true;
     auto& button = close_->add_component<engine::ui::button>();
-    button.on_click.push_back(std::move(on_close));
+    button.on_click.connect(std::move(on_close));
 }
 
 void ad_provider_view::open(ads::ad_kind kind, const house_ad& ad) {

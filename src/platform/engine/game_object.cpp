@@ -25,6 +25,15 @@ game_object& game_object::add_child(std::string name) {
     return ch;
 }
 
+game_object& game_object::adopt_child(std::unique_ptr<game_object> built) {
+    built->set_scene_recursive(scene_);
+    built->parent_ = this;
+    children_.push_back(std::move(built));
+    game_object& ch = *children_.back();
+    if (awake_) lifecycle::awaken(ch);
+    return ch;
+}
+
 game_object* game_object::child(int index) const {
     if (index < 0 || index >= static_cast<int>(children_.size())) return nullptr;
     return children_[static_cast<std::size_t>(index)].get();

@@ -45,6 +45,9 @@ class game_object : public tracked {
     game_object* parent() const { return parent_; }
     const std::vector<std::unique_ptr<game_object>>& children() const { return children_; }
     game_object& add_child(std::string name);
+    // Takes a subtree built apart (an object template's copy) as the last child; in a live scene it is
+    // created and shown now, in tree order, as if it had been there when the scene went live.
+    game_object& adopt_child(std::unique_ptr<game_object> built);
     game_object* child(int index) const;
     game_object* find_child(const std::string& name) const;  // direct child by name
     void set_parent(game_object* new_parent);                // null makes it a root of its scene

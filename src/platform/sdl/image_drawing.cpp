@@ -79,6 +79,16 @@ void draw_picture(draw_context& ctx, const engine::sprite& picture, const engine
                      tint);
 }
 
+void draw_turntable(draw_context& ctx, const drawn_object& at, const engine::ui::turntable& table) {
+    const engine::sprite_ref& pic = table.shown_picture();
+    const SDL_Color tint = to_sdl(table.shown_tint(), at.opacity);
+    if (!pic) return draw_box(ctx, at.local, at.to_output * table.turn_of(at.local), tint);
+    // Every angle is a new width, so the picture is scaled as it is drawn, never scaled ahead.
+    const engine::rect dst = fit_aspect(at.local, pic->width, pic->height);
+    ctx.painter.draw(ctx.textures.of(*pic), SDL_Rect{0, 0, pic->width, pic->height}, dst,
+                     at.to_output * table.turn_of(dst), tint);
+}
+
 void draw_image(draw_context& ctx, const drawn_object& at, const engine::ui::image& image,
                 const engine::ui::button* button) {
     const button_look look = look_of(image, button);

@@ -3,6 +3,7 @@
 // partly filled or kept to its aspect, and the pressed and disabled looks of a button on its object.
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
+#include "platform/engine/ui/turntable.h"
 #include "platform/sdl/draw_context.h"
 
 namespace platform {
@@ -16,6 +17,9 @@ button_look look_of(const engine::ui::image& image, const engine::ui::button* bu
 
 void draw_image(draw_context& ctx, const drawn_object& at, const engine::ui::image& image,
                 const engine::ui::button* button);
+
+// The turntable's picture kept to its aspect, squashed sideways by its turn.
+void draw_turntable(draw_context& ctx, const drawn_object& at, const engine::ui::turntable& table);
 
 // A picture stretched over a rectangle (world sprites).
 void draw_picture(draw_context& ctx, const engine::sprite& picture, const engine::rect& r,

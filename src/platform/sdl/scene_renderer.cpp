@@ -16,6 +16,7 @@
 #include "platform/engine/ui/scroll.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
+#include "platform/engine/ui/turntable.h"
 #include "platform/sdl/control_drawing.h"
 #include "platform/sdl/image_drawing.h"
 #include "platform/sdl/shape_drawing.h"
@@ -165,6 +166,8 @@ void scene_renderer::draw_components(engine::game_object& object, const drawn_ob
             if (!field) draw_text(ctx, at, t->value(), text_style::of(*t));
         } else if (auto* f = dynamic_cast<engine::ui::input_field*>(comp)) {
             draw_input_field(ctx, at, *f, object.get_component<engine::ui::text>());
+        } else if (auto* table = dynamic_cast<engine::ui::turntable*>(comp)) {
+            draw_turntable(ctx, at, *table);
         } else if (auto* s = dynamic_cast<engine::ui::slider*>(comp)) {
             draw_slider(ctx, at, *s);
         } else if (auto* b = dynamic_cast<engine::ui::scroll_bar*>(comp)) {

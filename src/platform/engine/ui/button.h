@@ -1,9 +1,7 @@
 #pragma once
-// A tappable control. A tap runs its click actions when it is interactable.
-#include <functional>
-#include <vector>
-
+// A tappable control. A tap emits its click when it is interactable.
 #include "platform/engine/component.h"
+#include "platform/engine/signal.h"
 #include "platform/engine/sprite.h"
 
 namespace engine::ui {
@@ -11,13 +9,12 @@ namespace engine::ui {
 class button : public component {
   public:
     bool interactable = true;
-    std::vector<std::function<void()>> on_click;
+    signal<> on_click;
     // Pictures for the pressed and disabled looks; empty keeps the normal picture, darkened.
     sprite_ref pressed_picture;
     sprite_ref disabled_picture;
 
     bool pressed() const { return pressed_; }
-    void run_click_actions();
 
     void on_pointer_down() override { pressed_ = interactable; }
     void on_pointer_up() override { pressed_ = false; }
@@ -25,7 +22,7 @@ class button : public component {
     void on_pointer_click() override;
     void on_hidden() override { pressed_ = false; }
 
-    // A component that takes over the click (the animated menu buttons run the actions later).
+    // A component that takes over the click (the animated menu buttons emit it later).
     bool deferred = false;
 
   private:

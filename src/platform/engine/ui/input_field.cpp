@@ -21,7 +21,13 @@ int input_field::length() const {
 void input_field::set_value(std::string v) {
     if (v == value_) return;
     value_ = std::move(v);
-    if (on_value_changed) on_value_changed(value_);
+    on_value_changed.emit(value_);
+}
+
+void input_field::focus(bool on) {
+    const bool was = focused_;
+    focused_ = on && interactable;
+    if (was && !focused_) on_end_edit.emit(value_);
 }
 
 void input_field::append(const std::string& utf8) {

@@ -1,10 +1,11 @@
 #pragma once
 // A one-line text entry. The game's own keyboard edits it through these operations; a tap focuses it.
-#include <functional>
+// It tells every change of its value, and the value once more when it loses the focus (editing ended).
 #include <string>
 
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/signal.h"
 
 namespace engine::ui {
 
@@ -13,7 +14,8 @@ class input_field : public component {
     std::string placeholder_key;  // shown, localized, while empty
     int character_limit = 0;      // in characters (UTF-8 code points); 0 is no limit
     bool interactable = true;
-    std::function<void(const std::string&)> on_value_changed;
+    signal<const std::string&> on_value_changed;
+    signal<const std::string&> on_end_edit;
 
     const std::string& value() const { return value_; }
     void set_value(std::string v);
@@ -22,7 +24,7 @@ class input_field : public component {
     int length() const;                    // in characters
 
     bool focused() const { return focused_; }
-    void focus(bool on) { focused_ = on && interactable; }
+    void focus(bool on);
     void on_pointer_click() override { focus(true); }
 
   private:

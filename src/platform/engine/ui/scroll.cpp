@@ -32,6 +32,7 @@ void scroll_rect::set_normalized_position(float v) {
     else
         content->layout.position.y = -(1.0f - v) * range.y;
     velocity_ = {};
+    tell();
 }
 
 void scroll_rect::move_by(vec2 d) {
@@ -39,6 +40,14 @@ void scroll_rect::move_by(vec2 d) {
     const vec2 range = max_offset();
     if (horizontal) content->layout.position.x = std::clamp(content->layout.position.x + d.x, -range.x, 0.0f);
     if (vertical) content->layout.position.y = std::clamp(content->layout.position.y + d.y, -range.y, 0.0f);
+    tell();
+}
+
+void scroll_rect::tell() {
+    const float now = normalized_position();
+    if (told_ && *told_ == now) return;
+    told_ = now;
+    on_value_changed.emit(now);
 }
 
 void scroll_rect::on_pointer_drag(vec2 delta) {
@@ -55,9 +64,19 @@ void scroll_rect::update() {
     if (std::abs(velocity_.x) < 1 && std::abs(velocity_.y) < 1) velocity_ = {};
 }
 
+void scroll_bar::on_created() {
+    if (target) target->on_value_changed.connect<&scroll_bar::follow>(this);
+}
+
 void scroll_bar::set_value(float v) {
-    value_ = std::clamp(v, 0.0f, 1.0f);
-    if (target) target->set_normalized_position(value_);
+    v = std::clamp(v, 0.0f, 1.0f);
+    if (target) {
+        target->set_normalized_position(v);  // the list tells the bar, which tells its listeners
+        return;
+    }
+    if (v == value_) return;
+    value_ = v;
+    on_value_changed.emit(value_);
 }
 
 }  // namespace engine::ui
