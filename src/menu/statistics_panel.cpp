@@ -6,6 +6,7 @@
 
 #include "core/event_manager.h"
 #include "core/save.h"
+#include "core/saturating.h"
 #include "data/resources_load.h"
 
 void Statistics_panel::on_created() {
@@ -56,9 +57,7 @@ void Statistics_panel::add_to(int index, int amount) {
     // A short list read from a damaged profile grows back to the length the game writes.
     if (list.size() < static_cast<std::size_t>(statistics_length)) list.resize(statistics_length, 0);
     // Counted wide and held at the int32 limits: a huge stored counter must not overflow.
-    auto& slot = list[static_cast<std::size_t>(index)];
-    const long long sum = static_cast<long long>(slot) + amount;
-    slot = static_cast<std::int32_t>(std::clamp<long long>(sum, INT32_MIN, INT32_MAX));
+    saturating_add(list[static_cast<std::size_t>(index)], amount);
 }
 
 void Statistics_panel::Add_Reward(Type_Reward type, int) {

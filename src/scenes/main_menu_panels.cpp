@@ -25,6 +25,7 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     manager.name_panel = &menu_parts::build_name_panel(menu);
     manager.statistics_panel = &menu_parts::build_player_card(menu);
     manager.color_name_panel = &menu_parts::build_color_name_panel(menu);
+    engine::game_object& heroes = menu_parts::build_hero_panels(menu);
     menu_parts::build_content_panels(menu);
     engine::game_object& score = menu_parts::build_top_frame(menu);
     menu_parts::build_overlay_panels(menu);
@@ -39,6 +40,7 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     entries.panels.push_back(&score);
     entries.panels.push_back(&statistics_object);
     entries.panels.push_back(&background);
+    entries.panels.push_back(&heroes);
 }
 
 }  // namespace game_scenes

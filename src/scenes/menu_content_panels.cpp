@@ -74,8 +74,6 @@ engine::game_object& placeholder_panel(menu_context& menu, const std::string& na
 
 void build_content_panels(menu_context& menu) {
     Panel_Manager& m = menu.manager;
-    m.hero_panel = &placeholder_panel(menu, "hero_panel", "UI.Heroes", "UI/Heroes");
-    m.hero_info_panel = &placeholder_panel(menu, "hero_info_panel", "UI.Stats", "UI/Power");
     m.rewards_panel = &placeholder_panel(menu, "rewards_panel", "UI.TrophyRoad", "UI/Trophy");
     m.event_panel = &placeholder_panel(menu, "event_panel", "UI.MiniGames", "UI/Play");
 

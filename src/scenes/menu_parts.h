@@ -38,6 +38,10 @@ engine::ui::scroll_bar& side_scroll_bar(engine::game_object& view, engine::ui::s
 // The keyboard inside the panel it types for, filling `area`.
 void build_keyboard(engine::game_object& area);
 
+// The hero list, the hero detail panel and the active hero's card on the main panel; answers the
+// list's object, whose start-up counts the heroes ready to level up.
+engine::game_object& build_hero_panels(menu_context& menu);
+
 // The panels filled by the heroes, rewards, shop, mini-game and mail screens: each exists, opens and
 // closes, and shows its title until its content is authored.
 void build_content_panels(menu_context& menu);

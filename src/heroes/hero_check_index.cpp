@@ -1,0 +1,84 @@
+#include "heroes/hero_check_index.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/event_manager.h"
+#include "core/save.h"
+
+void Hero_check_index::on_created() {
+    listen_while_visible<&Hero_check_index::Show>(Event_manager::open_hero_panel_event);
+    listen_while_visible<&Hero_check_index::Check_up_lv>(Event_manager::new_hero_power_event);
+    listen_while_visible<&Hero_check_index::Close_Hero>(Event_manager::open_main_panel_event);
+    hero.clear();
+    if (mass_hero) {
+        for (const auto& child : mass_hero->children())
+            if (auto* entry = child->get_component<Hero_info_chose>()) hero.push_back(entry);
+    }
+    for (std::size_t i = 0; i < hero.size(); ++i) hero[i]->id = static_cast<int>(i);
+    count_scrooll_hero = static_cast<int>(hero.size()) / row_length + 1;
+    scroll_value = 1.0f / static_cast<float>(count_scrooll_hero);
+}
+
+void Hero_check_index::Init() {
+    Check_up_lv();
+}
+
+// The scroll bar's value is read once a frame; a change reveals the rows it reaches.
+void Hero_check_index::update() {
+    if (!open || !scrollbar) return;
+    const float v = scrollbar->value();
+    if (v != last_scroll_) {
+        last_scroll_ = v;
+        Scroll(v);
+    }
+}
+
+void Hero_check_index::Check_up_lv() {
+    int count = 0;
+    for (const Hero& h : Save::save.list_hero) {
+        if (h.power_lv < 1 || h.power_lv > static_cast<int>(up_lv_power.size()) - 1) continue;
+        if (h.power >= up_lv_power[static_cast<std::size_t>(h.power_lv - 1)]) ++count;
+    }
+    if (count_hero_up_lv) count_hero_up_lv->set_active(count > 0);
+    if (count > 0 && count_hero_up_lv_t) count_hero_up_lv_t->set(std::to_string(count));
+}
+
+void Hero_check_index::Show() {
+    int owned = 0;
+    for (Hero_info_chose* entry : hero)
+        if (Hero_info_panel::Check_add(entry->id)) ++owned;
+    if (count_hero_t) count_hero_t->set(std::to_string(owned) + "/" + std::to_string(hero.size()));
+    // From the last id down, each owned hero goes to the front: owned heroes first, in id order.
+    for (auto it = hero.rbegin(); it != hero.rend(); ++it)
+        if (Hero_info_panel::Check_add((*it)->id)) (*it)->object().set_sibling_index(0);
+    if (!open && mass_hero) {
+        const auto& children = mass_hero->children();
+        const int shown = std::min<int>(first_shown, static_cast<int>(children.size()));
+        for (int i = 0; i < shown; ++i) children[static_cast<std::size_t>(i)]->set_active(true);
+        if (scrollbar) scrollbar->set_value(1);
+    }
+    open = true;
+    last_scroll_ = scrollbar ? scrollbar->value() : 1;
+}
+
+void Hero_check_index::Close_Hero() {
+    if (!open) return;
+    if (mass_hero)
+        for (const auto& child : mass_hero->children()) child->set_active(false);
+    open = false;
+    if (scrollbar) scrollbar->set_value(0.9999f);
+}
+
+// Rows of three appear as the bar goes down; the last row stops at the last entry.
+void Hero_check_index::Scroll(float value) {
+    if (!mass_hero) return;
+    const auto& children = mass_hero->children();
+    const int total = static_cast<int>(children.size());
+    int next = 0;
+    for (int i = count_scrooll_hero; i >= 0; --i) {
+        if (value > scroll_value * static_cast<float>(i + 2)) continue;
+        for (int k = 0; k < row_length && next < total; ++k, ++next)
+            children[static_cast<std::size_t>(next)]->set_active(true);
+    }
+}
