@@ -1,7 +1,6 @@
 #include "menu/custom_keyboard.h"
 
 #include "core/save.h"
-#include "menu/hangul_composer.h"
 #include "menu/keyboard_layouts.h"
 #include "menu/upper_case.h"
 #include "menu/utf8_text.h"
@@ -29,8 +28,16 @@ engine::game_object* CustomKeyboard::caps_page() const {
     return page_of(keyboardCaps, language);
 }
 
+int CustomKeyboard::switch_target() const {
+    if (language != 0) return 0;
+    const int interface_language = Save::save.language_n;
+    return interface_language >= 0 && interface_language < keyboard_layouts::layout_count ? interface_language
+                                                                                          : 0;
+}
+
 void CustomKeyboard::Open(engine::ui::input_field* new_inputFild) {
     inputFild = new_inputFild;
+    composer_.finish();  // a stored name is not a syllable being typed
     language = Save::save.language_n;
     if (language < 0 || language >= keyboard_layouts::layout_count) language = 0;
     // The keyboard opens on the interface language, so its switch key leads to English.
@@ -66,34 +73,42 @@ void CustomKeyboard::Input(engine::ui::text* key) {
     Click();
 }
 
-// A Korean jamo joins the syllable before it; everything else is appended as it is.
+// A Korean jamo joins the syllable being typed; everything else is appended as it is.
 void CustomKeyboard::type_text(const std::string& text) {
     if (!inputFild || text.empty()) return;
     const std::u32string typed = utf8_text::decode(text);
-    std::u32string current = utf8_text::decode(inputFild->value());
-    if (typed.size() == 1 && hangul::is_jamo(typed[0]) && !current.empty()) {
-        const std::u32string joined = hangul::compose(current.back(), typed[0]);
-        if (!joined.empty()) {
-            current.pop_back();
-            current += joined;
-            const int limit = inputFild->character_limit;
-            if (limit > 0 && static_cast<int>(current.size()) > limit) return;
-            inputFild->set_value(utf8_text::encode(current));
-            return;
-        }
+    if (typed.size() == 1 && hangul::is_jamo(typed[0])) {
+        type_jamo(typed[0]);
+        return;
     }
+    composer_.finish();
     inputFild->append(text);
 }
 
+void CustomKeyboard::type_jamo(char32_t jamo) {
+    const std::string& value = inputFild->value();
+    if (value != written_) composer_.finish();
+    // Only the syllable being typed is rewritten; the text before it is kept byte for byte.
+    const std::string head =
+        composer_.composing() ? value.substr(0, engine::ui::utf8_last_start(value)) : value;
+    const int limit = inputFild->character_limit;
+    const int room = limit > 0 ? limit - engine::ui::utf8_length(head) : -1;
+    const hangul::composer::typed result = composer_.type(jamo, room);
+    inputFild->set_value(head + utf8_text::encode(result.text));
+    written_ = inputFild->value();
+}
+
+// Delete takes the whole last character, so what is left is settled text: the next jamo starts anew.
 void CustomKeyboard::Delete() {
+    composer_.finish();
     if (inputFild) inputFild->backspace();
     Click();
 }
 
 void CustomKeyboard::ChoseLanguage() {
+    composer_.finish();
     if (language == 0) {
-        language = Save::save.language_n;
-        if (language < 0 || language >= keyboard_layouts::layout_count) language = 0;
+        language = switch_target();
         set_labels("ENG");
     } else if (language >= 1 && language < keyboard_layouts::layout_count) {
         set_labels(std::string(keyboard_layouts::languages[static_cast<std::size_t>(language)].short_name));
@@ -105,6 +120,7 @@ void CustomKeyboard::ChoseLanguage() {
 }
 
 void CustomKeyboard::OpenSymbol() {
+    composer_.finish();
     CloseAll();
     if (symbolPanel) symbolPanel->set_active(true);
     Click();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "menu/hangul_composer.h"
 #include "platform/engine/audio.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
@@ -45,9 +46,18 @@ class CustomKeyboard : public engine::component {
     // The pages of the layout now chosen: lower-case, capitals (either may be null).
     engine::game_object* lower_page() const;
     engine::game_object* caps_page() const;
+    // The layout the switch key leads to: English from the interface language and back.
+    int switch_target() const;
 
   private:
     void Click();
     void set_labels(const std::string& label);
     void type_text(const std::string& text);
+    void type_jamo(char32_t jamo);
+
+    // Korean composition joins only the syllable this keyboard is typing: it ends when the field is
+    // opened, the layout switched, the symbol page opened, a non-jamo key or delete pressed, or the
+    // field's text changed from elsewhere (`written_` is the text as the last jamo left it).
+    hangul::composer composer_;
+    std::string written_;
 };

@@ -140,6 +140,25 @@ std::u32string compose(char32_t last, char32_t jamo) {
     return {};
 }
 
+composer::typed composer::type(char32_t jamo, int room) {
+    std::u32string out;
+    if (composing()) {
+        out = compose(syllable_.back(), jamo);
+        if (out.empty()) out = syllable_ + jamo;  // it starts a new syllable after this one
+    } else {
+        out = {jamo};
+    }
+    if (room >= 0 && static_cast<int>(out.size()) > room) {
+        // What comes first in `out` is settled: the syllable as it stays when the key's jamo start
+        // the next one (학 + ㅏ keeps 하). Keeping only that leaves a beginning of the typed text.
+        typed refused{room >= 1 && out.size() > 1 ? out.substr(0, 1) : syllable_, true};
+        finish();
+        return refused;
+    }
+    syllable_ = out.substr(out.size() - 1);
+    return {out, false};
+}
+
 std::u32string keys_for(char32_t c) {
     auto vowel_keys = [](char32_t v) -> std::u32string {
         if (const pair_rule* r = split(compound_vowels, v)) return {r->first, r->second};

@@ -177,38 +177,77 @@ TEST_F(keyboard, the_field_keeps_its_length_limit) {
     EXPECT_EQ(field->value(), "abc");
 }
 
-TEST_F(keyboard, korean_jamo_compose_into_syllables_as_they_are_typed) {
+// Each row types its keys into a field holding `stored` (limit 0: none). Besides jamo, a row's keys
+// may press ⌫ delete, ⇄ the layout switch, ⇧ shift and ⇩ back to the lower case.
+TEST_F(keyboard, korean_jamo_compose_into_the_syllable_being_typed) {
     struct row {
+        const char* stored;
+        int limit;
         const char* keys;
         const char* text;
     };
     const row rows[] = {
-        {"ㅎㅏㄴㄱㅡㄹ", "한글"},  // initial, vowel, final; the next consonant starts anew
-        {"ㄱㅏㄴㅏ", "가나"},      // a final moves on when a vowel follows
-        {"ㄷㅏㄹㄱ", "닭"},        // a compound final
-        {"ㄷㅏㄹㄱㅇㅣ", "닭이"}, {"ㄱㅏㄹㅂㅣ", "갈비"},  // a compound final splits before a vowel
-        {"ㄱㅗㅏ", "과"},                                  // a compound vowel
-        {"ㅇㅡㅣ", "의"},         {"ㄲㅗㅊ", "꽃"},        // a tense initial from the shifted page
-        {"ㄸㅏㄸ", "따ㄸ"},                                // ㄸ never ends a syllable
-        {"ㅏㅏ", "ㅏㅏ"},                                  // vowels without an initial stay jamo
-        {"ㄱㅅ", "ㄳ"},                                    // two consonants that make a compound
-        {"ㄱㅅㅏ", "ㄱ사"},       {"aㅏ", "aㅏ"},          // nothing composes with a Latin letter
-        {"ㄱㅏ ㄴ", "가 ㄴ"},
+        {"", 0, "ㅎㅏㄴㄱㅡㄹ", "한글"},  // initial, vowel, final; the next consonant starts anew
+        {"", 0, "ㄱㅏㄴㅏ", "가나"},      // a final moves on when a vowel follows
+        {"", 0, "ㄷㅏㄹㄱ", "닭"},        // a compound final
+        {"", 0, "ㄷㅏㄹㄱㅇㅣ", "닭이"},
+        {"", 0, "ㄱㅏㄹㅂㅣ", "갈비"},  // a compound final splits before a vowel
+        {"", 0, "ㄱㅗㅏ", "과"},        // a compound vowel
+        {"", 0, "ㅇㅡㅣ", "의"},
+        {"", 0, "⇧ㄲ⇩ㅗㅊ", "꽃"},        // a tense initial from the shifted page
+        {"", 0, "ㅇㅣ⇧ㅆ⇩ㄷㅏ", "있다"},  // shift keeps the syllable going
+        {"", 0, "ㄸㅏㄸ", "따ㄸ"},        // ㄸ never ends a syllable
+        {"", 0, "ㅏㅏ", "ㅏㅏ"},          // vowels without an initial stay jamo
+        {"", 0, "ㄱㅅ", "ㄳ"},            // two consonants that make a compound
+        {"", 0, "ㄱㅅㅏ", "ㄱ사"},
+        {"", 0, "aㅏ", "aㅏ"},  // nothing composes with a Latin letter
+        {"", 0, "ㄱㅏ ㄴ", "가 ㄴ"},
+        // text the keyboard did not just compose is never rewritten
+        {"김", 0, "ㅏ", "김ㅏ"},  // a stored name
+        {"가", 0, "ㄴㅏ", "가나"},
+        {"", 0, "ㄱㅏ⇄⇄ㄴ", "가ㄴ"},     // after a layout switch
+        {"", 0, "ㄱㅏㄴㅏ⌫ㄴ", "가ㄴ"},  // after delete
+        // at the length limit the text stays a beginning of what was typed
+        {"", 16, "ㄱㅏㄴㅏㄷㅏㄹㅏㅁㅏㅂㅏㅅㅏㅇㅏㅈㅏㅊㅏㅋㅏㅌㅏㅍㅏㅎㅏㄱㅏㄴㅏㄷㅏㄹㅏ",
+         "가나다라마바사아자차카타파하가나"},
+        {"", 1, "ㄱㅏㄴ", "간"},      // a final fits: it adds no character
+        {"", 1, "ㄱㅏㄴㅏ", "가"},    // ... and is taken back with the vowel that would carry it on
+        {"", 1, "ㄷㅏㄹㄱㅣ", "달"},  // half a compound final moves on
+        {"", 1, "ㄱㅅㅏ", "ㄱ"},
+        {"", 1, "ㄱㅏㄱㄴㅏ", "각"},  // after a refused key nothing joins the last syllable
+        {"", 2, "ㄱㅏㄴㅏ", "가나"},
+        {"가나", 2, "ㄴ", "가나"},
+        {"ab", 2, "ㅏ", "ab"},
     };
     Save::save.language_n = keyboard_layouts::korean;
     for (const row& r : rows) {
+        field->character_limit = r.limit;
+        field->set_value(r.stored);
         keys->Open(field);
-        field->set_value("");
-        type(r.keys);
-        EXPECT_EQ(field->value(), r.text) << r.keys;
+        for (char32_t c : utf8_text::decode(r.keys)) {
+            if (c == U'⌫') {
+                keys->Delete();
+            } else if (c == U'⇄') {
+                keys->ChoseLanguage();
+            } else if (c == U'⇧') {
+                keys->OpenLanguageCaps();
+            } else if (c == U'⇩') {
+                keys->OpenLanguage();
+            } else {
+                press(utf8_text::encode(c));
+            }
+        }
+        EXPECT_EQ(field->value(), r.text) << r.stored << " + " << r.keys << ", limit " << r.limit;
     }
 }
 
-TEST_F(keyboard, composition_respects_the_field_limit_when_a_syllable_splits) {
-    field->character_limit = 1;
+TEST_F(keyboard, a_text_set_from_elsewhere_is_not_joined) {
+    Save::save.language_n = keyboard_layouts::korean;
     keys->Open(field);
-    type("ㄱㅏㄴㅏ");
-    EXPECT_EQ(field->value(), "간");
+    type("ㄱㅣ");
+    field->set_value("김");  // the name panel shows the stored name again while the keyboard is open
+    type("ㅏ");
+    EXPECT_EQ(field->value(), "김ㅏ");
 }
 
 TEST(hangul, the_keys_of_a_syllable_type_it_back) {
