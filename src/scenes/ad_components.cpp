@@ -3,6 +3,7 @@
 #include "core/start_scene.h"
 #include "platform/ads/ad_service.h"
 #include "platform/desktop/ad_provider.h"
+#include "platform/engine/ui/pointer_target.h"
 #include "scenes/scene_kit.h"
 #include "services/ads_banner_chest.h"
 #include "services/ads_banner_game.h"
@@ -25,10 +26,12 @@ engine::game_object& notice_before_ad(engine::game_object& canvas) {
     return notice;
 }
 
+// Takes every tap over the whole canvas while an ad is announced or up; it reacts to none of them.
 engine::game_object& input_cover(engine::game_object& canvas) {
     engine::game_object& cover = scene_kit::filled(canvas, "blockAds");
     cover.set_active(false);
     scene_kit::image(cover, "", scene_kit::dim);
+    cover.add_component<engine::ui::pointer_target>();
     return cover;
 }
 
@@ -91,10 +94,11 @@ std::vector<engine::game_object*> add_ad_components(engine::scene& scene, engine
     }
 
     // One ad is up at a time, so the interstitials and the rewarded ad share one notice and one cover.
+    // The cover lies under the notice, which it keeps live taps away from, and over everything else.
     if (game || rewarded) {
+        engine::game_object& cover = input_cover(canvas);
         engine::game_object* notice = game ? &notice_before_ad(canvas) : nullptr;
         engine::game_object* load = rewarded ? &loading_view(canvas, *rewarded) : nullptr;
-        engine::game_object& cover = input_cover(canvas);
         for (ADS_Interstitial* interstitial :
              {static_cast<ADS_Interstitial*>(game), static_cast<ADS_Interstitial*>(lv_up)}) {
             if (!interstitial) continue;

@@ -1,18 +1,21 @@
 #include "services/ads_game.h"
 
-#include "core/event_manager.h"
-
 void ADS_Game::on_created() {
-    listen_while_visible<&ADS_Game::CheckTimer>(Event_manager::clickAdsInterstitial_event);
+    listen_while_visible<&ADS_Game::Request>(Event_manager::clickAdsInterstitial_event);
 }
 
 void ADS_Game::StartAds() {
     Timer();
 }
 
+void ADS_Game::Request() {
+    Take_request(requests.take());
+}
+
+// Checked when the request's turn comes, so one asked behind a shown ad finds the wait restarted.
 void ADS_Game::CheckTimer() {
     if (!timerAds) {
-        EndShow();
+        Answer();
         return;
     }
     // The next wait starts now, whether or not an ad turns out to be ready.

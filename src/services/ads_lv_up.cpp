@@ -1,9 +1,11 @@
 #include "services/ads_lv_up.h"
 
-#include "core/event_manager.h"
-
 void ADS_LvUp::on_created() {
-    listen_while_visible<&ADS_LvUp::CheckIsReadyInterstitial>(Event_manager::clickAdslvUp_event);
+    listen_while_visible<&ADS_LvUp::Request>(Event_manager::clickAdslvUp_event);
+}
+
+void ADS_LvUp::Request() {
+    Take_request(requests.take());
 }
 
 void ADS_LvUp::EndShow() {

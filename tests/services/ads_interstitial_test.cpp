@@ -97,26 +97,23 @@ TEST_F(ads_interstitial_test, a_request_with_no_ad_ready_still_restarts_the_wait
     EXPECT_EQ(opened.count, 1);
 }
 
-TEST_F(ads_interstitial_test, the_level_up_gate_has_no_wait_and_answers_every_request_once) {
+TEST_F(ads_interstitial_test, the_level_up_gate_has_no_wait) {
     open_ad_scene();
     let_ads_load();
     Event_manager::clickAdslvUp_event.raise();
     EXPECT_EQ(levelled.count, 0);
-    // A second tap while the notice shows: the one ad already belongs to the first request.
-    Event_manager::clickAdslvUp_event.raise();
-    EXPECT_EQ(levelled.count, 1);
     through_the_notice();
     ASSERT_EQ(provider->on_screen(), ad_kind::interstitial);
     ASSERT_TRUE(provider->finish(true));
     run_frames(1);
-    EXPECT_EQ(levelled.count, 2);
+    EXPECT_EQ(levelled.count, 1);
     EXPECT_EQ(opened.count, 1);
     EXPECT_EQ(closed.count, 1);
     EXPECT_EQ(answered.count, 0) << "the level-up gate does not answer the other one";
 
     // The stock is empty until the provider has loaded again: the answer comes at once.
     Event_manager::clickAdslvUp_event.raise();
-    EXPECT_EQ(levelled.count, 3);
+    EXPECT_EQ(levelled.count, 2);
     EXPECT_EQ(opened.count, 1);
 }
 
