@@ -9,7 +9,8 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout.h"
-#include "platform/sdl/pointer_router.h"
+#include "platform/engine/input/hit_test.h"
+#include "platform/engine/input/pointer_router.h"
 #include "services/ads_fixture.h"
 #include "services/ads_game.h"
 #include "services/ads_lv_up.h"
@@ -179,7 +180,7 @@ TEST_F(ads_request_line_test, the_cover_takes_every_tap_from_the_notice_until_th
     engine::ui::stretch(menu_button);
     menu_button.add_component<engine::ui::image>();
     menu_button.add_component<engine::ui::button>().on_click.connect([&clicks] { ++clicks; });
-    platform::pointer_router pointer{rt};
+    engine::input::pointer_router& pointer = rt.pointer();
     auto tap = [&] {
         pointer.press({540, 1500});
         pointer.release({540, 1500});
@@ -189,7 +190,7 @@ TEST_F(ads_request_line_test, the_cover_takes_every_tap_from_the_notice_until_th
     ASSERT_EQ(clicks, 1) << "the button takes taps before any ad";
     ask(make_requester("first", gate), gate);
     tap();
-    EXPECT_EQ(platform::pointer_router::hit(rt, {540, 1500}), &get("blockAds"));
+    EXPECT_EQ(engine::input::hit(rt, {540, 1500}), &get("blockAds"));
     run_seconds(ADS_Interstitial::notice_seconds / 2);
     tap();
     run_seconds(ADS_Interstitial::notice_seconds);

@@ -21,6 +21,7 @@ game_object& game_object::add_child(std::string name) {
     game_object& ch = *children_.back();
     ch.parent_ = this;
     ch.is_interface = is_interface;
+    if (scene_) scene_->note_change();
     if (awake_) lifecycle::awaken(ch);
     return ch;
 }
@@ -61,6 +62,7 @@ void game_object::set_scene_recursive(scene* s) {
 
 void game_object::set_parent(game_object* new_parent) {
     if (new_parent == parent_) return;
+    if (scene_) scene_->note_change();
     std::unique_ptr<game_object> self = release_from_parent();
     if (new_parent) {
         set_scene_recursive(new_parent->scene_);
@@ -69,6 +71,7 @@ void game_object::set_parent(game_object* new_parent) {
     } else {
         scene_->roots_.push_back(std::move(self));
     }
+    if (scene_) scene_->note_change();
     refresh_visibility();
 }
 
@@ -87,6 +90,7 @@ void game_object::set_sibling_index(int index) {
     std::unique_ptr<game_object> self = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(self));
+    if (scene_) scene_->note_change();
 }
 
 void game_object::set_as_last_sibling() {
@@ -110,6 +114,7 @@ void game_object::refresh_visibility() {
     const bool now = active_ && parent_visible && !destroying_;
     if (now != visible_) {
         visible_ = now;
+        if (scene_) scene_->note_change();
         for (std::size_t i = 0; i < components_.size(); ++i) lifecycle::set_visible(*components_[i], now);
     }
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refresh_visibility();
@@ -118,6 +123,7 @@ void game_object::refresh_visibility() {
 void game_object::attach(std::unique_ptr<component> c) {
     c->object_ = this;
     components_.push_back(std::move(c));
+    if (scene_) scene_->note_change();
     if (awake_) {
         component& added = *components_.back();
         lifecycle::create(added);
@@ -128,7 +134,10 @@ void game_object::attach(std::unique_ptr<component> c) {
 void game_object::destroy() {
     if (destroying_) return;
     destroying_ = true;
-    if (scene_) scene_->mark_for_destruction(this);
+    if (scene_) {
+        scene_->note_change();
+        scene_->mark_for_destruction(this);
+    }
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "platform/engine/game_object.h"
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
+#include "platform/engine/scene.h"
 
 namespace engine {
 
@@ -41,6 +42,7 @@ void lifecycle::set_visible(component& c, bool visible) {
 
 void lifecycle::awaken(game_object& root) {
     root.awake_ = true;
+    if (root.scene_) root.scene_->note_change();
     root.visible_ = root.active_ && (root.parent_ ? root.parent_->visible_ : true);
     // Components may add components or children while being created; walk by index.
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
@@ -66,6 +68,7 @@ void lifecycle::destroy_now(game_object& root) {
     }
     root.visible_ = false;
     root.awake_ = false;
+    if (root.scene_) root.scene_->note_change();
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "platform/engine/audio.h"
 #include "platform/engine/device.h"
 #include "platform/engine/game_time.h"
+#include "platform/engine/input/pointer_router.h"
 #include "platform/engine/input_state.h"
 #include "platform/engine/localization.h"
 #include "platform/engine/preference_store.h"
@@ -38,6 +39,8 @@ class runtime {
     }
     scene_manager& scenes() { return scenes_; }
     input_state& input() { return input_; }
+    // The single touch: the window's mouse and the script's pointer lines both press through it.
+    input::pointer_router& pointer() { return pointer_; }
     wall_clock& clock() { return clock_; }
     class settings& settings() {
         return settings_;
@@ -94,6 +97,7 @@ class runtime {
     class scheduler scheduler_;
     scene_manager scenes_;
     input_state input_;
+    input::pointer_router pointer_{*this};
     wall_clock clock_;
     class settings settings_;
     class resources resources_;

@@ -15,12 +15,14 @@ scene::~scene() {
 game_object& scene::create(std::string name) {
     roots_.push_back(std::make_unique<game_object>(std::move(name), this));
     game_object& obj = *roots_.back();
+    note_change();
     if (live_) lifecycle::awaken(obj);
     return obj;
 }
 
 void scene::go_live() {
     live_ = true;
+    note_change();
     // A root may move to the kept scene while it is created, so walk a snapshot.
     std::vector<game_object*> snapshot;
     for (auto& r : roots_) snapshot.push_back(r.get());
@@ -34,6 +36,7 @@ void scene::shut_down() {
     doomed_.clear();
     roots_.clear();
     extensions_.clear();
+    note_change();
 }
 
 void scene::collect_destroyed() {
@@ -54,6 +57,7 @@ void scene::collect_destroyed() {
             lifecycle::destroy_now(*obj);
             obj->release_from_parent();  // the returned owner frees it here
         }
+        note_change();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A scene: the roots of an object tree that is built by a registered builder and lives until the
 // next scene replaces it. Scenes may carry extensions (the physics world) that end with them.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -34,6 +35,11 @@ class scene {
     void collect_destroyed();
     void mark_for_destruction(game_object* object) { doomed_.push_back(object); }
 
+    // Moves on whenever the tree changes its shape, order, components or visibility, so what caches
+    // the tree (the pointer's hit list) knows when to look again. Moving an object does not count.
+    std::uint64_t revision() const { return revision_; }
+    void note_change() { ++revision_; }
+
     template <typename T>
     T& extension() {
         for (auto& e : extensions_)
@@ -50,6 +56,7 @@ class scene {
     std::vector<game_object*> doomed_;
     std::vector<std::unique_ptr<scene_extension>> extensions_;
     bool live_ = false;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine

@@ -43,9 +43,11 @@ std::shared_ptr<const scene_loading> scene_manager::open_in_background(const std
 
 void scene_manager::keep_across_scenes(game_object& root) {
     if (root.owner() == kept_.get() || root.parent()) return;
+    root.owner()->note_change();
     auto owned = root.release_from_parent();
     owned->set_scene_recursive(kept_.get());
     kept_->roots_.push_back(std::move(owned));
+    kept_->note_change();
 }
 
 void scene_manager::advance_background() {

@@ -103,7 +103,9 @@ void sdl_window_backend::set_paused(engine::runtime& rt, bool paused) {
 }
 
 bool sdl_window_backend::pump_events(engine::runtime& rt) {
-    if (!pointer_) pointer_ = std::make_unique<pointer_router>(rt);
+    // The mouse presses through the engine's one pointer, as script lines do (SDL turns a touch into
+    // the same mouse events).
+    engine::input::pointer_router& pointer = rt.pointer();
     SDL_Event e;
     bool open = true;
     while (SDL_PollEvent(&e)) {
@@ -129,7 +131,7 @@ bool sdl_window_backend::pump_events(engine::runtime& rt) {
                         set_paused(rt, false);
                         break;
                     case SDL_WINDOWEVENT_LEAVE:
-                        pointer_->leave();
+                        pointer.leave();
                         break;
                     default:
                         break;
@@ -145,13 +147,13 @@ bool sdl_window_backend::pump_events(engine::runtime& rt) {
                 }
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) pointer_->press(to_canvas(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT) pointer.press(to_canvas(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) pointer_->release(to_canvas(e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT) pointer.release(to_canvas(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                pointer_->move(to_canvas(e.motion.x, e.motion.y));
+                pointer.move(to_canvas(e.motion.x, e.motion.y));
                 break;
             default:
                 break;

@@ -10,7 +10,6 @@
 #include <string>
 
 #include "platform/backend.h"
-#include "platform/sdl/pointer_router.h"
 #include "platform/sdl/scene_renderer.h"
 
 namespace platform {
@@ -52,7 +51,6 @@ class sdl_window_backend : public backend {
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     std::unique_ptr<scene_renderer> scene_;
-    std::unique_ptr<pointer_router> pointer_;
     bool stepped_;
     bool paused_ = false;
     bool minimized_ = false;

@@ -6,13 +6,7 @@ rect canvas_rect(const game_object& object) {
     const rect parent = (object.parent() && object.parent()->is_interface)
                             ? canvas_rect(*object.parent())
                             : rect{0, 0, canvas_width, canvas_height};
-    const rect_layout& l = object.layout;
-    const float ax0 = parent.x + l.anchor_min.x * parent.w, ay0 = parent.y + l.anchor_min.y * parent.h;
-    const float ax1 = parent.x + l.anchor_max.x * parent.w, ay1 = parent.y + l.anchor_max.y * parent.h;
-    const float w = (ax1 - ax0) + l.size.x, h = (ay1 - ay0) + l.size.y;
-    // The anchor reference point sits at the pivot's fraction of the anchor span.
-    const float rx = ax0 + (ax1 - ax0) * l.pivot.x, ry = ay0 + (ay1 - ay0) * l.pivot.y;
-    return rect{rx + l.position.x - l.pivot.x * w, ry + l.position.y - l.pivot.y * h, w, h};
+    return rect_within(object, parent);
 }
 
 void stretch(game_object& object, float left, float top, float right, float bottom) {

@@ -8,8 +8,15 @@
 namespace engine::ui {
 
 placement place_under(const game_object& object, const affine2& parent_to_canvas) {
+    const game_object* parent = object.parent();
+    const rect parent_rect =
+        (parent && parent->is_interface) ? canvas_rect(*parent) : rect{0, 0, canvas_width, canvas_height};
+    return place_in(object, parent_rect, parent_to_canvas);
+}
+
+placement place_turned(const game_object& object, const rect& local, const affine2& parent_to_canvas) {
     placement p;
-    p.local = canvas_rect(object);
+    p.local = local;
     const vec2 pivot{p.local.x + object.layout.pivot.x * p.local.w,
                      p.local.y + object.layout.pivot.y * p.local.h};
     const vec2 offset{object.position.x, object.position.y};
@@ -28,6 +35,9 @@ placement placement_of(const game_object& object) {
 }
 
 bool covers(const placement& p, vec2 canvas_point) {
+    const affine2& m = p.to_canvas;
+    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1)
+        return p.local.contains({canvas_point.x - m.tx, canvas_point.y - m.ty});
     affine2 back;
     if (!p.to_canvas.invert(back)) return false;
     return p.local.contains(back.apply(canvas_point));

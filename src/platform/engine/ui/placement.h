@@ -6,6 +6,7 @@
 #include "platform/engine/affine2.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
+#include "platform/engine/ui/layout.h"
 
 namespace engine::ui {
 
@@ -16,6 +17,21 @@ struct placement {
 
 // The object's own offset, scale and rotation about its pivot, applied after its parent's.
 placement place_under(const game_object& object, const affine2& parent_to_canvas);
+// The same, given the parent's layout rectangle too (walks down the tree know it already).
+placement place_turned(const game_object& object, const rect& local, const affine2& parent_to_canvas);
+inline placement place_in(const game_object& object, const rect& parent_rect,
+                          const affine2& parent_to_canvas) {
+    const rect local = rect_within(object, parent_rect);
+    // Most objects stand upright at their own size: no sine and cosine for them, and the very same
+    // numbers as the general case (the pivot is added and taken away again there too).
+    if (object.rotation == 0 && object.scale == vec2{1, 1}) {
+        const vec2 pivot{local.x + object.layout.pivot.x * local.w,
+                         local.y + object.layout.pivot.y * local.h};
+        const vec2 offset{object.position.x, object.position.y};
+        return {local, parent_to_canvas * affine2::translate((pivot + offset) - pivot)};
+    }
+    return place_turned(object, local, parent_to_canvas);
+}
 // The same, walking up the interface parents.
 placement placement_of(const game_object& object);
 

@@ -2,12 +2,13 @@
 // scroll list becomes a drag of the list.
 #include <gtest/gtest.h>
 
+#include "platform/engine/input/hit_test.h"
+#include "platform/engine/input/pointer_router.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/pointer_target.h"
 #include "platform/engine/ui/scroll.h"
-#include "platform/sdl/pointer_router.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -20,7 +21,7 @@ struct counting_button : engine::component {
 };
 
 struct pointer_router_test : test_support::engine_fixture {
-    platform::pointer_router pointer{rt};
+    engine::input::pointer_router& pointer = rt.pointer();
 
     static engine::game_object& at(engine::game_object& parent, const std::string& name, engine::rect r) {
         auto& o = parent.add_child(name);
@@ -65,7 +66,7 @@ TEST_F(pointer_router_test, the_top_most_object_takes_the_tap_and_an_icon_passes
     tap({450, 450});
     EXPECT_EQ(under, 1);
     EXPECT_EQ(over, 2);
-    EXPECT_EQ(platform::pointer_router::hit(rt, {50, 50})->name(), "Canvas");
+    EXPECT_EQ(engine::input::hit(rt, {50, 50})->name(), "Canvas");
 }
 
 TEST_F(pointer_router_test, hidden_objects_take_nothing_and_a_pointer_target_stops_the_pointer) {
@@ -87,6 +88,11 @@ TEST_F(pointer_router_test, hidden_objects_take_nothing_and_a_pointer_target_sto
     cover->set_active(true);
     tap({100, 100});
     EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(engine::input::hit(rt, {100, 100}), cover);
+    // Drawn first, the cover lies beneath the button again.
+    cover->set_sibling_index(0);
+    tap({100, 100});
+    EXPECT_EQ(clicks, 2);
     tap({550, 50});
     EXPECT_EQ(card->downs, 1);
     EXPECT_EQ(card->ups, 1);
@@ -146,7 +152,7 @@ TEST_F(pointer_router_test, a_press_in_a_scroll_list_becomes_a_drag_of_the_list)
     EXPECT_EQ(clicks, 1);
     EXPECT_FLOAT_EQ(content->layout.position.y, -200);
     // The last item is outside the view: clipped away, it takes no tap there...
-    EXPECT_NE(platform::pointer_router::hit(rt, {100, 1700})->name(), "Item.Tap_9");
+    EXPECT_NE(engine::input::hit(rt, {100, 1700})->name(), "Item.Tap_9");
 }
 
 TEST_F(pointer_router_test, a_pressed_object_destroyed_before_the_release_is_not_touched) {

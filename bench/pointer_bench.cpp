@@ -1,0 +1,237 @@
+// What a pointer event costs on a screen of 5,000 interface objects, all shown: the engine's pointer
+// (a cached drawing-order list of the objects that take the pointer) against the router it replaced,
+// which walked the whole tree for every press and again for every move and release. The old router
+// is kept here, and only here, as the baseline.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "platform/engine/input/pointer_router.h"
+#include "platform/engine/log.h"
+#include "platform/engine/runtime.h"
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/layout.h"
+#include "platform/engine/ui/placement.h"
+#include "platform/engine/ui/pointer_target.h"
+#include "platform/engine/ui/scroll.h"
+#include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/text.h"
+
+namespace {
+
+// The router as it was: a full walk of the open scenes per press, a search of the whole tree per
+// move and release to learn whether the pressed object still exists.
+namespace full_walk {
+template <typename T>
+const T* shown(const engine::game_object& o) {
+    const T* c = o.get_component<T>();
+    return c && c->visible() ? c : nullptr;
+}
+
+bool reacts(const engine::game_object& o) {
+    const auto* slider = shown<engine::ui::slider>(o);
+    return shown<engine::ui::button>(o) || shown<engine::ui::input_field>(o) ||
+           shown<engine::ui::scroll_rect>(o) || shown<engine::ui::pointer_target>(o) ||
+           (slider && slider->interactable);
+}
+
+bool takes_pointer(const engine::game_object& o) {
+    if (reacts(o)) return true;
+    for (auto& c : o.components())
+        if (auto* img = dynamic_cast<const engine::ui::image*>(c.get());
+            img && img->visible() && img->raycast_target)
+            return true;
+    return false;
+}
+
+engine::rect overlap(const engine::rect& a, const engine::rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+void walk(engine::game_object& o, const engine::affine2& parent, const engine::rect& clip, engine::vec2 at,
+          engine::game_object*& best) {
+    if (!o.visible()) return;
+    if (!o.is_interface) {
+        for (auto& ch : o.children()) walk(*ch, engine::affine2{}, clip, at, best);
+        return;
+    }
+    const engine::ui::placement p = engine::ui::place_under(o, parent);
+    if (clip.contains(at) && takes_pointer(o) && engine::ui::covers(p, at)) best = &o;
+    const engine::rect inner =
+        shown<engine::ui::scroll_rect>(o) ? overlap(clip, engine::ui::bounds(p)) : clip;
+    for (auto& ch : o.children()) walk(*ch, p.to_canvas, inner, at, best);
+}
+
+bool contains_object(const engine::game_object& root, const engine::game_object* wanted) {
+    if (&root == wanted) return true;
+    for (auto& ch : root.children())
+        if (contains_object(*ch, wanted)) return true;
+    return false;
+}
+
+engine::game_object* hit(engine::runtime& rt, engine::vec2 at) {
+    const engine::rect canvas{0, 0, engine::ui::canvas_width, engine::ui::canvas_height};
+    engine::game_object* best = nullptr;
+    if (auto* current = rt.scenes().current())
+        for (auto& root : current->roots()) walk(*root, engine::affine2{}, canvas, at, best);
+    for (auto& root : rt.scenes().kept().roots()) walk(*root, engine::affine2{}, canvas, at, best);
+    return best;
+}
+
+engine::game_object* receiver(engine::game_object& hit) {
+    for (engine::game_object* o = &hit; o; o = o->parent())
+        if (reacts(*o)) return o;
+    return &hit;
+}
+
+struct router {
+    engine::runtime& rt;
+    engine::game_object* pressed = nullptr;
+
+    bool still_open(engine::game_object* o) const {
+        if (!o) return false;
+        std::vector<engine::game_object*> roots = rt.open_roots();
+        return std::any_of(roots.begin(), roots.end(), [&](auto* r) { return contains_object(*r, o); }) &&
+               o->visible();
+    }
+    void press(engine::vec2 at) {
+        pressed = nullptr;
+        if (engine::game_object* target = hit(rt, at)) {
+            pressed = receiver(*target);
+            rt.pointer_down(*pressed);
+        }
+    }
+    void release(engine::vec2 at) {
+        if (pressed && still_open(pressed)) {
+            rt.pointer_up(*pressed);
+            if (engine::ui::covers(engine::ui::placement_of(*pressed), at)) rt.pointer_click(*pressed);
+        }
+        pressed = nullptr;
+    }
+};
+}  // namespace full_walk
+
+// 5,001 objects: a backdrop, 50 cards of 33 rows, each row a button with an icon and a label. With
+// `shown_cards` below 50 the other cards are hidden, as the menu's closed panels are.
+void build_screen(engine::scene& s, int shown_cards) {
+    auto& canvas = s.create("Canvas");
+    engine::ui::stretch(canvas);
+    canvas.add_component<engine::ui::image>();
+    for (int card = 0; card < 50; ++card) {
+        auto& c = canvas.add_child("card_" + std::to_string(card));
+        engine::ui::place(c, {0, 0}, {100.0f + (card % 5) * 200.0f, 100.0f + (card / 5) * 180.0f},
+                          {190, 170});
+        c.add_component<engine::ui::image>();
+        c.set_active(card < shown_cards);
+        for (int row = 0; row < 33; ++row) {
+            auto& b = c.add_child("Card.Row_" + std::to_string(row));
+            engine::ui::place(b, {0.5f, 0}, {0, 3.0f + row * 5.0f}, {180, 5});
+            b.add_component<engine::ui::image>();
+            b.add_component<engine::ui::button>();
+            auto& icon = b.add_child("icon");
+            engine::ui::place(icon, {0, 0.5f}, {4, 0}, {4, 4});
+            icon.add_component<engine::ui::image>();
+            auto& label = b.add_child("label");
+            engine::ui::stretch(label, 10, 0, 0, 0);
+            label.add_component<engine::ui::text>("Row");
+        }
+    }
+}
+
+struct screen {
+    engine::runtime rt;
+    std::vector<engine::vec2> points;
+
+    explicit screen(int shown_cards) {
+        engine::log::set_muted(true);
+        rt.scenes().register_scene("S", [shown_cards](engine::scene& s) { build_screen(s, shown_cards); });
+        rt.scenes().open("S");
+        rt.frame(1.0f / 60);
+        // The same scattered points for both routers.
+        unsigned seed = 12345;
+        for (int i = 0; i < 256; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const float x = static_cast<float>((seed >> 8) % 1080);
+            seed = seed * 1103515245u + 12345u;
+            const float y = static_cast<float>((seed >> 8) % 1920);
+            points.push_back({x, y});
+        }
+    }
+};
+
+constexpr const char* per_event_note = "2 events (press, release) per iteration";
+
+void tap_through_the_full_walk(benchmark::State& state) {
+    screen s(static_cast<int>(state.range(0)));
+    full_walk::router old{s.rt};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const engine::vec2 p = s.points[i++ % s.points.size()];
+        old.press(p);
+        old.release(p);
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+    state.SetLabel(per_event_note);
+}
+BENCHMARK(tap_through_the_full_walk)->Arg(50)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// The press alone: the event that looks for its object.
+void press_through_the_full_walk(benchmark::State& state) {
+    screen s(static_cast<int>(state.range(0)));
+    full_walk::router old{s.rt};
+    std::size_t i = 0;
+    for (auto _ : state) old.press(s.points[i++ % s.points.size()]);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(press_through_the_full_walk)->Arg(50)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+void press_through_the_engine_pointer(benchmark::State& state) {
+    screen s(static_cast<int>(state.range(0)));
+    engine::input::pointer_router& pointer = s.rt.pointer();
+    std::size_t i = 0;
+    for (auto _ : state) pointer.press(s.points[i++ % s.points.size()]);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(press_through_the_engine_pointer)->Arg(50)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+void tap_through_the_engine_pointer(benchmark::State& state) {
+    screen s(static_cast<int>(state.range(0)));
+    engine::input::pointer_router& pointer = s.rt.pointer();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const engine::vec2 p = s.points[i++ % s.points.size()];
+        pointer.press(p);
+        pointer.release(p);
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+    state.SetLabel(per_event_note);
+}
+BENCHMARK(tap_through_the_engine_pointer)->Arg(50)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// The worst case for the cached list: the tree changes before every tap, so every press rebuilds it.
+void tap_after_the_tree_changed(benchmark::State& state) {
+    screen s(static_cast<int>(state.range(0)));
+    engine::input::pointer_router& pointer = s.rt.pointer();
+    engine::game_object& flicker = *s.rt.scenes().current()->roots().front()->child(0);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        flicker.set_active(!flicker.active_self());
+        const engine::vec2 p = s.points[i++ % s.points.size()];
+        pointer.press(p);
+        pointer.release(p);
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+    state.SetLabel(per_event_note);
+}
+BENCHMARK(tap_after_the_tree_changed)->Arg(50)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

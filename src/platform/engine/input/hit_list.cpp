@@ -1,0 +1,160 @@
+#include "platform/engine/input/hit_list.h"
+
+#include <algorithm>
+
+#include "platform/engine/ui/button.h"
+#include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/layout.h"
+#include "platform/engine/ui/pointer_target.h"
+#include "platform/engine/ui/scroll.h"
+
+namespace engine::input {
+
+namespace {
+constexpr rect whole_canvas{0, 0, ui::canvas_width, ui::canvas_height};
+
+rect overlap(const rect& a, const rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+template <typename T>
+const T* shown(const game_object& o) {
+    const T* c = o.get_component<T>();
+    return c && c->visible() ? c : nullptr;
+}
+}  // namespace
+
+bool world_sprite_contains(const game_object& o, const sprite_renderer& s, vec2 world_point) {
+    affine2 back;
+    if (!world_transform(o).invert(back)) return false;
+    const vec2 p = back.apply(world_point);
+    return p.x >= -s.size.x * 0.5f && p.x <= s.size.x * 0.5f && p.y >= -s.size.y * 0.5f &&
+           p.y <= s.size.y * 0.5f;
+}
+
+void hit_list::refresh(scene& s) {
+    if (built_revision_ == s.revision()) return;
+    built_revision_ = s.revision();
+    ++rebuilds_;
+    entries_.clear();
+    takers_.clear();
+    images_.clear();
+    world_.clear();
+    camera_ = nullptr;
+    for (auto& root : s.roots()) collect(*root, -1, -1);
+}
+
+void hit_list::collect(game_object& o, int parent, int clip) {
+    if (!o.visible()) return;
+    if (!o.is_interface) {
+        if (!camera_)
+            if (auto* c = o.get_component<camera>(); c && c->visible()) camera_ = c;
+        world_entry w{&o, nullptr, nullptr};
+        bool target = false;
+        for (auto& c : o.components()) {
+            if (!c->visible()) continue;
+            if (auto* shape = dynamic_cast<const pointer_shape*>(c.get()); shape && !w.shape) w.shape = shape;
+            if (auto* sprite = dynamic_cast<const sprite_renderer*>(c.get()); sprite && !w.sprite)
+                w.sprite = sprite;
+            if (dynamic_cast<const ui::pointer_target*>(c.get())) target = true;
+        }
+        if (w.shape || (target && w.sprite)) world_.push_back(w);
+        // An interface child of a world object stands on the canvas itself.
+        for (auto& ch : o.children()) collect(*ch, -1, clip);
+        return;
+    }
+
+    const int index = static_cast<int>(entries_.size());
+    entry e;
+    e.object = &o;
+    e.parent = parent;
+    e.clip = clip;
+    e.always = shown<ui::button>(o) || shown<ui::input_field>(o) || shown<ui::scroll_rect>(o) ||
+               shown<ui::pointer_target>(o);
+    e.slider = shown<ui::slider>(o);
+    e.images_begin = static_cast<std::uint32_t>(images_.size());
+    for (auto& c : o.components())
+        if (auto* img = dynamic_cast<const ui::image*>(c.get()); img && img->visible())
+            images_.push_back(img);
+    e.images_end = static_cast<std::uint32_t>(images_.size());
+    const bool scrolls = shown<ui::scroll_rect>(o) != nullptr;
+    if (e.always || e.slider || e.images_end > e.images_begin) takers_.push_back(index);
+    entries_.push_back(e);
+    for (auto& ch : o.children()) collect(*ch, index, scrolls ? index : clip);
+}
+
+// Raycast and interactable flags are plain fields the game flips at will, so they are read per press.
+bool hit_list::takes_now(const entry& e) const {
+    if (e.always || (e.slider && e.slider->interactable)) return true;
+    for (std::uint32_t i = e.images_begin; i < e.images_end; ++i)
+        if (images_[i]->raycast_target) return true;
+    return false;
+}
+
+const ui::placement& hit_list::placed(int index) {
+    entry& e = entries_[static_cast<std::size_t>(index)];
+    if (e.stamp == stamp_) return e.placed;
+    if (e.parent < 0) {
+        e.placed = ui::place_in(*e.object, whole_canvas, affine2{});
+    } else {
+        const ui::placement& up = placed(e.parent);
+        e.placed = ui::place_in(*e.object, up.local, up.to_canvas);
+    }
+    e.stamp = stamp_;
+    return e.placed;
+}
+
+// The part of the canvas where an entry can be touched: inside every scroll list above it.
+rect hit_list::clip_of(int index) {
+    const int list = entries_[static_cast<std::size_t>(index)].clip;
+    if (list < 0) return whole_canvas;
+    entry& l = entries_[static_cast<std::size_t>(list)];
+    if (l.clip_stamp != stamp_) {
+        l.inner_clip = overlap(clip_of(list), ui::bounds(placed(list)));
+        l.clip_stamp = stamp_;
+    }
+    return l.inner_clip;
+}
+
+game_object* hit_list::hit_interface(scene& s, vec2 at) {
+    refresh(s);
+    ++stamp_;
+    // Drawing order puts later entries on top: the first one found from the end wins.
+    for (auto it = takers_.rbegin(); it != takers_.rend(); ++it) {
+        const entry& e = entries_[static_cast<std::size_t>(*it)];
+        if (!takes_now(e) || !clip_of(*it).contains(at)) continue;
+        if (ui::covers(placed(*it), at)) return e.object;
+    }
+    return nullptr;
+}
+
+camera* hit_list::world_camera(scene& s) {
+    refresh(s);
+    return camera_;
+}
+
+game_object* hit_list::hit_world(scene& s, vec2 at) {
+    refresh(s);
+    if (!camera_ || world_.empty()) return nullptr;
+    const vec2 w = camera_->canvas_to_world(at);
+    // Sorting orders are fields that change in play; the list is short, so order it per press, as
+    // the renderer does each frame (stable: equal orders keep the tree order).
+    std::vector<const world_entry*> order;
+    order.reserve(world_.size());
+    for (const world_entry& e : world_) order.push_back(&e);
+    auto sorting = [](const world_entry* e) {
+        const auto* s = e->object->get_component<sprite_renderer>();
+        return s ? s->sorting_order : 0;
+    };
+    std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) { return sorting(a) < sorting(b); });
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        const world_entry& e = **it;
+        if (e.shape ? e.shape->contains_world_point(w) : world_sprite_contains(*e.object, *e.sprite, w))
+            return e.object;
+    }
+    return nullptr;
+}
+
+}  // namespace engine::input
