@@ -43,6 +43,8 @@ void CustomKeyboard::Open(engine::ui::input_field* new_inputFild) {
     // The keyboard opens on the interface language, so its switch key leads to English.
     set_labels("ENG");
     if (mainPanel) mainPanel->set_active(true);
+    // Left on the symbols last time, it opens on the letters all the same: CloseAll spares that page.
+    if (symbolPanel) symbolPanel->set_active(false);
     OpenLanguage();
 }
 

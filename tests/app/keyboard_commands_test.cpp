@@ -70,14 +70,43 @@ TEST_F(type_line, korean_text_is_typed_as_its_jamo_and_composes_back) {
     EXPECT_EQ(typed(), "김철수 까치");
 }
 
-TEST_F(type_line, a_character_without_a_key_on_the_layout_fails_and_names_it) {
+TEST_F(type_line, a_letter_of_the_other_layout_is_typed_after_the_switch_key) {
     open_name_panel(1);
     ASSERT_EQ(runner.run_line("tap inputField"), "");
-    EXPECT_EQ(runner.run_line("type Мира"), "");
-    EXPECT_EQ(runner.run_line("type Q"), "no key types 'Q' on the RU layout");
-    ASSERT_EQ(runner.run_line("tap CustomKeyboard.ChoseLanguage"), "");
-    EXPECT_EQ(runner.run_line("type Q"), "");  // the English layout has it
-    EXPECT_EQ(typed(), "МираQ");
+    EXPECT_EQ(runner.run_line("type Мир"), "");
+    EXPECT_EQ(runner.run_line("type 1Q"), "");  // from the symbol page to the English capitals
+    EXPECT_EQ(runner.run_line("expect visible keyboardCaps_0"), "");
+    EXPECT_EQ(runner.run_line("expect text languageNameCaps RU"), "");
+    EXPECT_EQ(runner.run_line("type ё"), "");
+    EXPECT_EQ(typed(), "Мир1Qё");
+}
+
+TEST_F(type_line, a_character_on_no_layout_fails_and_names_it) {
+    struct row {
+        int language;
+        const char* text;
+        const char* error;
+    };
+    const row rows[] = {
+        {1, "ab김", "no key types '김' on the ENG or RU layouts"},
+        {0, "Жанна", "no key types 'Ж' on the ENG layout"},
+        {0, "a\"b", "no key types '\"' on the ENG layout"},
+    };
+    for (const row& r : rows) {
+        open_name_panel(r.language);
+        ASSERT_EQ(runner.run_line("tap inputField"), "");
+        EXPECT_EQ(runner.run_line(std::string("type ") + r.text), r.error);
+        ASSERT_EQ(runner.run_line("tap CustomKeyboard.Close"), "");
+    }
+}
+
+TEST_F(type_line, quotes_keep_the_spaces_at_either_end) {
+    open_name_panel(0);
+    ASSERT_EQ(runner.run_line("tap inputField"), "");
+    EXPECT_EQ(runner.run_line("type \"  a-b \"  # a comment"), "");
+    EXPECT_EQ(typed(), "  a-b ");
+    EXPECT_EQ(runner.run_line("type  c "), "");  // unquoted, the spaces around it are the line's
+    EXPECT_EQ(typed(), "  a-b c");
 }
 
 TEST_F(type_line, a_closed_keyboard_types_nothing) {

@@ -156,6 +156,10 @@ TEST_F(keyboard, the_symbol_page_replaces_the_letters_and_gives_them_back) {
     keys->CloseSymbol();
     EXPECT_EQ(shown_pages(), std::vector<std::string>{"keyboard_0"});
     EXPECT_FALSE(keys->caps);
+    keys->OpenSymbol();
+    keys->Close();  // left on the symbols, it opens on the letters again
+    keys->Open(field);
+    EXPECT_EQ(shown_pages(), std::vector<std::string>{"keyboard_0"});
 }
 
 TEST_F(keyboard, closing_hides_the_keyboard_and_every_key_clicks_whatever_the_sound_switch) {
