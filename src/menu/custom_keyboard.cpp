@@ -1,5 +1,7 @@
 #include "menu/custom_keyboard.h"
 
+#include <algorithm>
+
 #include "core/save.h"
 #include "menu/keyboard_layouts.h"
 #include "menu/upper_case.h"
@@ -94,7 +96,8 @@ void CustomKeyboard::type_jamo(char32_t jamo) {
     const std::string head =
         composer_.composing() ? value.substr(0, engine::ui::utf8_last_start(value)) : value;
     const int limit = inputFild->character_limit;
-    const int room = limit > 0 ? limit - engine::ui::utf8_length(head) : -1;
+    // A stored name may already be longer than the limit: then there is no room at all.
+    const int room = limit > 0 ? std::max(0, limit - engine::ui::utf8_length(head)) : -1;
     const hangul::composer::typed result = composer_.type(jamo, room);
     inputFild->set_value(head + utf8_text::encode(result.text));
     written_ = inputFild->value();

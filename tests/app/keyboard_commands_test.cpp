@@ -68,6 +68,12 @@ TEST_F(type_line, korean_text_is_typed_as_its_jamo_and_composes_back) {
     ASSERT_EQ(runner.run_line("tap inputField"), "");
     EXPECT_EQ(runner.run_line("type 김철수 까치"), "");
     EXPECT_EQ(typed(), "김철수 까치");
+    ASSERT_EQ(runner.run_line("tap CustomKeyboard.Close"), "");
+    ASSERT_EQ(runner.run_line("tap inputField"), "");
+    EXPECT_EQ(runner.run_line("type 가"), "");  // opened again: a syllable of its own
+    EXPECT_EQ(typed(), "김철수 까치가");
+    EXPECT_EQ(runner.run_line("type 나다라마바사아자차카타파하가나다"), "");  // past the 16 the name takes
+    EXPECT_EQ(typed(), "김철수 까치가나다라마바사아자차");
 }
 
 TEST_F(type_line, a_letter_of_the_other_layout_is_typed_after_the_switch_key) {

@@ -222,6 +222,7 @@ TEST_F(keyboard, korean_jamo_compose_into_the_syllable_being_typed) {
         {"", 2, "ㄱㅏㄴㅏ", "가나"},
         {"가나", 2, "ㄴ", "가나"},
         {"ab", 2, "ㅏ", "ab"},
+        {"가나다", 2, "ㅏ", "가나다"},  // a stored name longer than the limit takes nothing more
     };
     Save::save.language_n = keyboard_layouts::korean;
     for (const row& r : rows) {
