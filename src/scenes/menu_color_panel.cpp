@@ -30,8 +30,7 @@ engine::game_object& build_color_name_panel(menu_context& menu) {
     engine::game_object& panel = full_screen_panel(menu, "color_name_panel", "UI.NameColor_Title");
     auto& colours = panel.add_component<Color_Name_Panel>();
     engine::game_object& hint = scene_kit::placed(panel, "Hint", {0.5f, 0}, {0, 370}, {960, 90});
-    auto& hint_text = scene_kit::label(hint, "UI.NameColor_Hint", 42);
-    hint_text.outline = true;
+    scene_kit::label(hint, "UI.NameColor_Hint", 42, scene_kit::ink);
 
     engine::game_object& mass = scene_kit::filled(panel, "mass", 40, 440, 40, 120);
     colours.mass = &mass;

@@ -11,6 +11,10 @@
 namespace game_scenes::menu_parts {
 
 namespace {
+// An overlay card's title keeps as far from the left edge as its close button takes on the right, so
+// a long one wraps between them instead of running into the cross.
+constexpr float card_title_width = 900 - 2 * 170;
+
 // A large faded picture of what the panel is about, under its title.
 void emblem(engine::game_object& panel, const std::string& icon) {
     engine::game_object& e = scene_kit::placed(panel, "Emblem", {0.5f, 0.45f}, {0, 0}, {420, 420});
@@ -101,7 +105,7 @@ void build_overlay_panels(menu_context& menu) {
     engine::game_object& ads = scene_kit::filled(menu.canvas, "ads_panel");
     ads.set_active(false);
     engine::game_object& ads_card = overlay_card(ads, {900, 1100});
-    panel_title(ads_card, "Title", "UI.FreePrizes", 40, 640);
+    panel_title(ads_card, "Title", "UI.FreePrizes", 30, card_title_width, 60, 150);
     emblem(ads_card, "UI/Gift");
     close_button(ads_card, "Panel_Manager.Back", [&m] { m.Back(); });
     m.ads_panel = &ads;
@@ -110,11 +114,10 @@ void build_overlay_panels(menu_context& menu) {
     engine::game_object& manual = scene_kit::filled(menu.canvas, "manual_panel");
     manual.set_active(false);
     engine::game_object& manual_card = overlay_card(manual, {900, 820});
-    panel_title(manual_card, "Title", "UI.Manual_Title", 40, 640);
+    panel_title(manual_card, "Title", "UI.Manual_Title", 30, card_title_width, 60, 150);
     engine::game_object& text = scene_kit::filled(manual_card, "Text", 60, 230, 60, 60);
-    auto& t = scene_kit::label(text, "UI.Manual_Text", 44);
+    auto& t = scene_kit::label(text, "UI.Manual_Text", 44, scene_kit::ink);
     t.align = engine::ui::text_align::left;
-    t.outline = true;
     close_button(manual_card, "Panel_Manager.Close_manual_panel", [&m] { m.Close_manual_panel(); });
     m.manual_panel = &manual;
 }

@@ -18,9 +18,9 @@ engine::game_object& build_language_panel(menu_context& menu) {
     languages.normal_sprite = resources.picture("UI/Language_button");
 
     engine::game_object& card = overlay_card(panel, {880, 1360});
-    engine::game_object& title = scene_kit::placed(card, "Title", {0.5f, 0}, {0, 110}, {640, 130});
-    auto& title_text = scene_kit::label(title, "UI.Language_Title", 58);
-    title_text.bold = title_text.outline = true;
+    // As far from the left edge as the close button is from the right: a long title wraps between.
+    engine::game_object& title = scene_kit::placed(card, "Title", {0.5f, 0}, {0, 110}, {540, 150});
+    scene_kit::label(title, "UI.Language_Title", 58, scene_kit::ink).bold = true;
 
     engine::game_object& close = scene_kit::placed(card, "close_b", {1, 0}, {-90, 90}, {120, 120});
     scene_kit::image(close, "UI/Round_button");

@@ -7,6 +7,10 @@
 namespace game_scenes::menu_parts {
 
 namespace {
+// The five round buttons share the width of the canvas but for a thin margin.
+constexpr float row_margin = 8;
+constexpr float slot_width = (1080 - 2 * row_margin) / 5;
+
 struct round_entry {
     const char* icon;
     const char* key;
@@ -14,16 +18,23 @@ struct round_entry {
     const char* name;
 };
 
+// A round button over its word. The word sits on a dark tag of its own: the row stands on the
+// background the player chose, light or dark, and a long word ("Сезонный пропуск") takes two lines
+// there without shrinking or touching the button.
 void round_button(engine::game_object& row, Panel_Manager& manager, const round_entry& entry, float x) {
     engine::game_object& slot =
-        scene_kit::placed(row, std::string(entry.name) + "_slot", {0, 0}, {x, 130}, {208, 260});
+        scene_kit::placed(row, std::string(entry.name) + "_slot", {0, 0}, {x, 150}, {slot_width, 300});
     engine::game_object& b = scene_kit::placed(slot, entry.name, {0.5f, 0}, {0, 86}, {172, 172});
     scene_kit::image(b, "UI/Round_button");
     engine::game_object& icon = scene_kit::filled(b, "Icon", 30, 30, 30, 30);
     scene_kit::image(icon, entry.icon).raycast_target = false;
     auto open = entry.open;
     scene_kit::animated_button(b, [&manager, open] { (manager.*open)(); });
-    engine::game_object& text = scene_kit::placed(slot, "Label", {0.5f, 1}, {0, -34}, {208, 76});
+    engine::game_object& tag =
+        scene_kit::placed(slot, "Label_back", {0.5f, 1}, {0, -52}, {slot_width - 6, 104});
+    scene_kit::image(tag, "UI/Panel_dark").raycast_target = false;
+    // As wide as the tag but for its rim: one long word ("Trophäenpfad") needs all of it.
+    engine::game_object& text = scene_kit::placed(slot, "Label", {0.5f, 1}, {0, -52}, {slot_width - 12, 96});
     auto& t = scene_kit::label(text, entry.key, 32);
     t.bold = t.outline = true;
 }
@@ -49,7 +60,7 @@ engine::game_object& build_main_panel(menu_context& menu) {
     name_text.align = engine::ui::text_align::left;
     name_text.wrap = false;
     engine::game_object& hint = scene_kit::placed(card, "Hint", {0, 0}, {400, 110}, {500, 44});
-    auto& hint_text = scene_kit::label(hint, "UI.Profile", 32, {1, 1, 1, 0.85f});
+    auto& hint_text = scene_kit::label(hint, "UI.Profile", 32);
     hint_text.align = engine::ui::text_align::left;
     menu.statistics.icon_main = &badge_image;
     menu.statistics.name_main = &name_text;
@@ -64,9 +75,11 @@ engine::game_object& build_main_panel(menu_context& menu) {
     // The active hero's card goes here.
     engine::game_object& hero = scene_kit::filled(panel, "hero_place", 40, 370, 40, 790);
     scene_kit::image(hero, "UI/Panel_lilac", {1, 1, 1, 0.55f}).raycast_target = false;
-    engine::game_object& hero_title = scene_kit::placed(hero, "Title", {0.5f, 0}, {0, 60}, {900, 80});
-    auto& hero_title_text = scene_kit::label(hero_title, "UI.YourHero", 48);
-    hero_title_text.bold = hero_title_text.outline = true;
+    // On a dark tab of its own: the place is see-through, over whichever background the player chose.
+    engine::game_object& hero_tab = scene_kit::placed(hero, "Title_back", {0.5f, 0}, {0, 60}, {460, 92});
+    scene_kit::image(hero_tab, "UI/Panel_dark").raycast_target = false;
+    auto& hero_title_text = scene_kit::caption(hero_tab, "UI.YourHero", 48, scene_kit::white);
+    hero_title_text.object().set_name("Title");
 
     // The mini-game chooser: the chosen game and the play button go here; the chooser panel opens
     // from its button.
@@ -79,10 +92,9 @@ engine::game_object& build_main_panel(menu_context& menu) {
     engine::game_object& choose_icon = scene_kit::placed(choose, "Icon", {0, 0.5f}, {90, 0}, {110, 110});
     scene_kit::image(choose_icon, "UI/Play").raycast_target = false;
     engine::game_object& choose_text = scene_kit::filled(choose, "Caption", 160, 10, 24, 10);
-    auto& choose_label = scene_kit::label(choose_text, "UI.ChooseGame", 50);
-    choose_label.bold = choose_label.outline = true;
+    scene_kit::label(choose_text, "UI.ChooseGame", 50, scene_kit::ink).bold = true;
 
-    engine::game_object& row = scene_kit::filled(panel, "Buttons", 20, 1500, 20, 40);
+    engine::game_object& row = scene_kit::filled(panel, "Buttons", row_margin, 1500, row_margin, 40);
     const round_entry entries[] = {
         {"UI/Heroes", "UI.Heroes", &Panel_Manager::Open_hero_panel, "Panel_Manager.Open_hero_panel"},
         {"UI/Shop", "UI.Shop", &Panel_Manager::Open_shop_panel, "Panel_Manager.Open_shop_panel"},
@@ -91,10 +103,10 @@ engine::game_object& build_main_panel(menu_context& menu) {
         {"UI/Pass", "UI.SeasonPass", &Panel_Manager::Open_pass_panel, "Panel_Manager.Open_pass_panel"},
         {"UI/Gift", "UI.FreePrizes", &Panel_Manager::Open_ads_panel, "Panel_Manager.Open_ads_panel"},
     };
-    float x = 104;
+    float x = slot_width * 0.5f;
     for (const round_entry& e : entries) {
         round_button(row, manager, e, x);
-        x += 208;
+        x += slot_width;
     }
     return panel;
 }

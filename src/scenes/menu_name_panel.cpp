@@ -21,8 +21,7 @@ constexpr int name_limit = 16;  // characters; a name wider than the player card
 
 void badges(engine::game_object& panel, Name_panel& names) {
     engine::game_object& caption = scene_kit::placed(panel, "Badge_title", {0.5f, 0}, {0, 560}, {960, 70});
-    auto& caption_text = scene_kit::label(caption, "UI.Name_Badge", 44);
-    caption_text.bold = caption_text.outline = true;
+    scene_kit::label(caption, "UI.Name_Badge", 44, scene_kit::ink).bold = true;
 
     // Four rows on screen, the rest a drag away; the list opens at its top.
     engine::game_object& view = scene_kit::placed(panel, "Badge_view", {0.5f, 0}, {0, 866}, {1000, 512});
@@ -70,11 +69,9 @@ engine::game_object& build_name_panel(menu_context& menu) {
     auto& names = panel.add_component<Name_panel>();
 
     engine::game_object& first = scene_kit::placed(panel, "text_new_game", {0.5f, 0}, {0, 250}, {960, 110});
-    auto& first_text = scene_kit::label(first, "UI.Name_TitleNew", 66);
-    first_text.bold = first_text.outline = true;
+    scene_kit::label(first, "UI.Name_TitleNew", 66, scene_kit::ink).bold = true;
     engine::game_object& later = scene_kit::placed(panel, "text_next_game", {0.5f, 0}, {0, 250}, {960, 110});
-    auto& later_text = scene_kit::label(later, "UI.Name_TitleChange", 66);
-    later_text.bold = later_text.outline = true;
+    scene_kit::label(later, "UI.Name_TitleChange", 66, scene_kit::ink).bold = true;
     later.set_active(false);
     names.text_new_game = &first;
     names.text_next_game = &later;

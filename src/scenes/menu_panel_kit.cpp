@@ -5,10 +5,11 @@
 namespace game_scenes::menu_parts {
 
 void panel_title(engine::game_object& panel, const std::string& name, const std::string& key, float top,
-                 float width) {
-    engine::game_object& title = scene_kit::placed(panel, name, {0.5f, 0}, {0, top + 60}, {width, 120});
-    auto& t = scene_kit::label(title, key, 72);
-    t.bold = t.outline = true;
+                 float width, float size, float height) {
+    engine::game_object& title =
+        scene_kit::placed(panel, name, {0.5f, 0}, {0, top + height * 0.5f}, {width, height});
+    // The ink reads on the lilac and its pattern; a white word would not.
+    scene_kit::label(title, key, size, scene_kit::ink).bold = true;
 }
 
 engine::game_object& full_screen_panel(menu_context& menu, const std::string& name,

@@ -52,8 +52,8 @@ engine::game_object& full_screen_panel(menu_context& menu, const std::string& na
                                        const std::string& title_key);
 // A dimmed overlay with a centred card; answers the card.
 engine::game_object& overlay_card(engine::game_object& panel, engine::vec2 size);
-// A panel title on the lilac.
+// A panel title on the lilac, `top` and `height` its band.
 void panel_title(engine::game_object& panel, const std::string& name, const std::string& key, float top = 190,
-                 float width = 980);
+                 float width = 980, float size = 72, float height = 120);
 
 }  // namespace game_scenes::menu_parts

@@ -32,7 +32,8 @@ engine::game_object& build_player_card(menu_context& menu) {
         const float top = 420 + 118 * static_cast<float>(i);
         engine::game_object& row =
             scene_kit::placed(card, "Stat_" + std::to_string(i), {0.5f, 0}, {0, top + 50}, {860, 100});
-        scene_kit::image(row, "UI/Panel_lilac", {1, 1, 1, 0.35f}).raycast_target = false;
+        // Faint enough that the white words on it keep their contrast with the dark card.
+        scene_kit::image(row, "UI/Panel_lilac", {1, 1, 1, 0.2f}).raycast_target = false;
         engine::game_object& key = scene_kit::filled(row, "Label", 30, 4, 260, 4);
         auto& key_text = scene_kit::label(key, stat_keys[i], 42);
         key_text.align = engine::ui::text_align::left;
@@ -54,7 +55,8 @@ engine::game_object& build_player_card(menu_context& menu) {
 
     engine::game_object& colour =
         scene_kit::placed(card, "Panel_Manager.Open_color_name_panel", {0.5f, 1}, {0, -100}, {860, 130});
-    scene_kit::image(colour, "UI/Button");
+    // Dark, so the name's preview reads in whichever of the light name colours was chosen.
+    scene_kit::image(colour, "UI/Panel_dark");
     scene_kit::animated_button(colour, [&manager] { manager.Open_color_name_panel(); });
     engine::game_object& colour_label = scene_kit::filled(colour, "Caption", 30, 8, 420, 8);
     auto& colour_text = scene_kit::label(colour_label, "UI.NameColor", 44);

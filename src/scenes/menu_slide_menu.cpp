@@ -82,10 +82,9 @@ engine::game_object& build_slide_menu(menu_context& menu) {
     anima.states["Close"] = slide(0, sheet_width);
     menu_panel.anima = &anima;
 
-    engine::game_object& title =
-        scene_kit::placed(sheet, "Title", {0.5f, 0}, {0, 180}, {sheet_width - 240, 100});
-    auto& title_text = scene_kit::label(title, "UI.Settings", 64);
-    title_text.bold = title_text.outline = true;
+    // From the sheet's left edge to the close button, so a long word ("Einstellungen") stays clear of it.
+    engine::game_object& title = scene_kit::placed(sheet, "Title", {0, 0}, {325, 180}, {530, 110});
+    scene_kit::label(title, "UI.Settings", 64, scene_kit::ink).bold = true;
     engine::game_object& close =
         scene_kit::placed(sheet, "Panel_Manager.Close_menu_panel", {1, 0}, {-90, 180}, {120, 120});
     scene_kit::image(close, "UI/Round_button");

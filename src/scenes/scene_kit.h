@@ -42,8 +42,9 @@ engine::game_object& filled(engine::game_object& parent, const std::string& name
 // click sound at the tap and runs `action` after the release.
 engine::ui::button& animated_button(engine::game_object& object, std::function<void()> action);
 
-// A caption inside `parent`, filling it with margins: outlined white on the lilac, wrapping when long.
+// A caption inside `parent`, filling it with margins, bold, wrapping when long: in the ink on the kit's
+// light buttons, or outlined white (pass `white`) on a dark plate.
 engine::ui::text& caption(engine::game_object& parent, const std::string& key, float size,
-                          engine::color tint = white, float margin = 8);
+                          engine::color tint = ink, float margin = 8);
 
 }  // namespace scene_kit

@@ -11,9 +11,7 @@
 namespace platform {
 
 namespace {
-constexpr float field_padding = 24;  // canvas units between the field's edge and its letters
 constexpr engine::color field_letters{46 / 255.0f, 28 / 255.0f, 74 / 255.0f, 1};
-constexpr float placeholder_alpha = 0.5f;
 }  // namespace
 
 bool caret_shown(double seconds) {
@@ -70,14 +68,14 @@ void draw_input_field(draw_context& ctx, const drawn_object& at, const engine::u
     style.wrap = false;  // one line
 
     drawn_object inner = at;
-    inner.local = {at.local.x + field_padding, at.local.y, std::max(0.0f, at.local.w - 2 * field_padding),
-                   at.local.h};
+    inner.local = {at.local.x + input_field_padding, at.local.y,
+                   std::max(0.0f, at.local.w - 2 * input_field_padding), at.local.h};
     engine::rect letters;
     if (!field.value().empty()) {
         letters = draw_text(ctx, inner, field.value(), style);
     } else if (!field.placeholder_key.empty() && ctx.table) {
         text_style faint = style;
-        faint.tint.a *= placeholder_alpha;
+        faint.tint.a *= placeholder_opacity;
         draw_text(ctx, inner, ctx.table->text(field.placeholder_key), faint);
     }
     if (!field.focused() || !caret_shown(ctx.seconds)) return;

@@ -11,6 +11,12 @@
 
 namespace platform {
 
+// Canvas units between an input field's edge and its letters.
+inline constexpr float input_field_padding = 24;
+// How much of its colour the placeholder keeps: faint beside a typed name, still readable (4.5 : 1 in
+// the house ink on a white field).
+inline constexpr float placeholder_opacity = 0.7f;
+
 void draw_slider(draw_context& ctx, const drawn_object& at, const engine::ui::slider& slider);
 void draw_scroll_bar(draw_context& ctx, const drawn_object& at, const engine::ui::scroll_bar& bar);
 // `style` is the text on the field's object, which shapes the field's letters; null for the default.

@@ -16,25 +16,6 @@ std::string key_of(const text_request& r) {
     return k;
 }
 
-int ttf_align(text_alignment a) {
-    switch (a) {
-        case text_alignment::left:
-            return TTF_WRAPPED_ALIGN_LEFT;
-        case text_alignment::right:
-            return TTF_WRAPPED_ALIGN_RIGHT;
-        case text_alignment::center:
-            break;
-    }
-    return TTF_WRAPPED_ALIGN_CENTER;
-}
-
-SDL_Surface* render_block(TTF_Font* font, const std::string& text, text_alignment align, int wrap,
-                          SDL_Color color) {
-    TTF_SetFontWrappedAlign(font, ttf_align(align));
-    color.a = 255;
-    return TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), color, static_cast<Uint32>(std::max(0, wrap)));
-}
-
 SDL_Texture* to_texture(SDL_Renderer* renderer, SDL_Surface* surface) {
     if (!surface) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, surface);
@@ -51,26 +32,6 @@ void free_entry(rendered_text& e) {
     e.letters = e.outline = nullptr;
 }
 
-// Whether every word fits on a line of `wrap` pixels: one that does not would be broken inside.
-bool words_fit(TTF_Font* font, const std::string& text, int wrap) {
-    if (wrap <= 0) return true;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of(" \n", start);
-        if (end == std::string::npos) end = text.size();
-        if (end > start) {
-            int w = 0;
-            if (TTF_SizeUTF8(font, text.substr(start, end - start).c_str(), &w, nullptr) == 0 && w > wrap)
-                return false;
-        }
-        start = end + 1;
-    }
-    return true;
-}
-
-// The ink of a line sits well inside its line height, so a box a little lower than the lines still
-// shows every letter whole.
-constexpr float height_slack = 1.25f;
 }  // namespace
 
 text_cache::~text_cache() {
@@ -79,37 +40,21 @@ text_cache::~text_cache() {
 
 rendered_text text_cache::render(const text_request& r) {
     rendered_text out;
-    const int smallest = std::max(6, r.pixels / 2);
-    int pixels = std::max(1, r.pixels);
-    const face f = fonts_.face_for(r.text, r.bold);
-    SDL_Surface* letters = nullptr;
-    for (;;) {
-        TTF_Font* font = fonts_.at(f, r.bold, pixels);
-        if (!font) return out;
-        letters = render_block(font, r.text, r.align, r.wrap_width, r.color);
-        if (!letters) return out;
-        const bool fits = (r.box_width <= 0 || letters->w <= r.box_width + 1) &&
-                          (r.box_height <= 0 || letters->h <= r.box_height * height_slack) &&
-                          words_fit(font, r.text, r.wrap_width);
-        if (fits || pixels <= smallest) break;
-        SDL_FreeSurface(letters);
-        letters = nullptr;
-        pixels = std::max(smallest, static_cast<int>(pixels * 0.9f));
-    }
+    fitted_text fitted = fit_text(fonts_, r);
+    if (!fitted.letters) return out;
     ++renders_;
+    const int pixels = fitted.pixels;
     out.pixels = pixels;
-    out.width = letters->w;
-    out.height = letters->h;
-    out.letters = to_texture(textures_.renderer(), letters);
-    SDL_FreeSurface(letters);
+    out.width = fitted.letters->w;
+    out.height = fitted.letters->h;
+    out.letters = to_texture(textures_.renderer(), fitted.letters.get());
     if (r.outline) {
         out.outline_pixels = std::max(1, static_cast<int>(std::lround(pixels * 0.07f)));
-        if (TTF_Font* stroke = fonts_.at(f, r.bold, pixels, out.outline_pixels)) {
+        if (TTF_Font* stroke = fonts_.at(fitted.which, r.bold, pixels, out.outline_pixels)) {
             // The outline's lines are measured wider by twice the stroke: widen the wrap to match.
             const int wrap = r.wrap_width > 0 ? r.wrap_width + 2 * out.outline_pixels : 0;
-            SDL_Surface* s = render_block(stroke, r.text, r.align, wrap, r.outline_color);
-            out.outline = to_texture(textures_.renderer(), s);
-            if (s) SDL_FreeSurface(s);
+            surface_ptr s = render_block(stroke, r.text, r.align, wrap, r.outline_color);
+            out.outline = to_texture(textures_.renderer(), s.get());
         }
     }
     return out;

@@ -3,8 +3,8 @@
 // outline, alignment, wrap width and box), so a screen that does not change costs one copy per
 // text. The letters are rendered in their colour and the outline in its own (only the opacity is
 // applied when drawn), since the software renderer copies untinted textures much faster. A text
-// that does not fit its box, or has a word too long for its line, is rendered smaller, down to half its
-// size, so no language is cut off or broken inside a word.
+// that does not fit its box, or has a word too long for its line, is rendered smaller (text_fit), down
+// to half its size, so no language is cut off or broken inside a word.
 // Entries unused for a few seconds are dropped.
 #include <SDL.h>
 
@@ -12,24 +12,10 @@
 #include <unordered_map>
 
 #include "platform/sdl/font_set.h"
+#include "platform/sdl/text_fit.h"
 #include "platform/sdl/texture_store.h"
 
 namespace platform {
-
-enum class text_alignment { left, center, right };
-
-struct text_request {
-    std::string text;
-    int pixels = 24;
-    bool bold = false;
-    bool outline = false;
-    SDL_Color color{255, 255, 255, 255};       // alpha ignored
-    SDL_Color outline_color{46, 28, 74, 255};  // alpha ignored
-    text_alignment align = text_alignment::center;
-    int wrap_width = 0;  // pixels; 0 breaks lines only at line breaks
-    int box_width = 0;   // pixels the text must fit into; 0 for any
-    int box_height = 0;
-};
 
 struct rendered_text {
     SDL_Texture* letters = nullptr;

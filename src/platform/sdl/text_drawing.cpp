@@ -19,6 +19,22 @@ text_alignment alignment(engine::ui::text_align a) {
 }
 }  // namespace
 
+text_request text_request_for(const std::string& value, const text_style& style, engine::vec2 box,
+                              float px_per_unit) {
+    text_request request;
+    request.text = value;
+    request.pixels = std::clamp(static_cast<int>(std::lround(style.size * px_per_unit)), 1, 512);
+    request.bold = style.bold;
+    request.outline = style.outline;
+    request.color = to_sdl(style.tint);
+    request.outline_color = to_sdl(text_outline_color);
+    request.align = alignment(style.align);
+    request.box_width = std::max(0, static_cast<int>(box.x * px_per_unit));
+    request.box_height = std::max(0, static_cast<int>(box.y * px_per_unit));
+    request.wrap_width = style.wrap ? std::max(1, request.box_width) : 0;
+    return request;
+}
+
 engine::rect draw_text(draw_context& ctx, const drawn_object& at, const std::string& value,
                        const text_style& style) {
     if (value.empty() || style.size <= 0) return {};
@@ -27,17 +43,8 @@ engine::rect draw_text(draw_context& ctx, const drawn_object& at, const std::str
     // Rendered at the output's scale, not the object's: a tween that scales a label would otherwise
     // render it again every frame. The texture is scaled with the object instead.
     const float px_per_unit = ctx.view.scale;
-    text_request request;
-    request.text = value;
-    request.pixels = std::clamp(static_cast<int>(std::lround(style.size * px_per_unit)), 1, 512);
-    request.bold = style.bold;
-    request.outline = style.outline;
+    text_request request = text_request_for(value, style, {at.local.w, at.local.h}, px_per_unit);
     request.color = tint;
-    request.outline_color = to_sdl(text_outline_color);
-    request.align = alignment(style.align);
-    request.box_width = std::max(0, static_cast<int>(at.local.w * px_per_unit));
-    request.box_height = std::max(0, static_cast<int>(at.local.h * px_per_unit));
-    request.wrap_width = style.wrap ? std::max(1, request.box_width) : 0;
     const rendered_text* r = ctx.texts.get(request);
     if (!r) return {};
     const SDL_Color opacity_only{255, 255, 255, tint.a};

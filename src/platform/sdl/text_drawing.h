@@ -21,6 +21,11 @@ struct text_style {
     }
 };
 
+// What the text cache is asked for to draw `value` in a box (canvas units) at a scale of output pixels
+// per canvas unit; the colour is the style's, before any opacity.
+text_request text_request_for(const std::string& value, const text_style& style, engine::vec2 box,
+                              float px_per_unit);
+
 // Answers the rectangle the letters took, in the object's units (empty when nothing was drawn).
 engine::rect draw_text(draw_context& ctx, const drawn_object& at, const std::string& value,
                        const text_style& style);
