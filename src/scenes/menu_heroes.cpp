@@ -29,24 +29,29 @@ engine::game_object* find_below(engine::game_object& root, const std::string& na
     return nullptr;
 }
 
+// Texts are outlined white on the dark cards and sliders, and in the ink, without outline, on the lilac
+// and the kit's light buttons, where white would not read.
 engine::ui::text& text_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
-                          engine::vec2 position, engine::vec2 size, float font, bool bold = true) {
+                          engine::vec2 position, engine::vec2 size, float font, bool bold = true,
+                          engine::color tint = scene_kit::white) {
     engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
-    auto& t = scene_kit::plain_text(o, "", font);
+    auto& t = scene_kit::plain_text(o, "", font, tint);
     t.bold = bold;
-    t.outline = true;
+    t.outline = !(tint == scene_kit::ink);
     return t;
 }
 
 engine::ui::text& key_at(engine::game_object& parent, const std::string& name, const std::string& key,
                          engine::vec2 anchor, engine::vec2 position, engine::vec2 size, float font,
-                         engine::color tint = scene_kit::white) {
+                         engine::color tint = scene_kit::ink) {
     engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
     auto& t = scene_kit::label(o, key, font, tint);
     t.bold = true;
-    t.outline = true;
+    t.outline = !(tint == scene_kit::ink);
     return t;
 }
+
+constexpr engine::color ink = scene_kit::ink;
 
 engine::ui::image& picture_at(engine::game_object& parent, const std::string& name, const std::string& path,
                               engine::vec2 anchor, engine::vec2 position, engine::vec2 size) {
@@ -190,7 +195,7 @@ void build_hero_detail(menu_context& menu, engine::game_object& panel) {
     holder.is_interface = true;
     auto& info = holder.add_component<Hero_full_info>();
 
-    info.name_t = &text_at(panel, "name_t", {0.5f, 0}, {0, 250}, {760, 120}, 72);
+    info.name_t = &text_at(panel, "name_t", {0.5f, 0}, {0, 250}, {760, 120}, 72, true, ink);
 
     engine::game_object& sun = scene_kit::placed(panel, "lv_up_sun", {0.5f, 0}, {0, 600}, {820, 820});
     scene_kit::image(sun, "UI/Sun_rays").raycast_target = false;
@@ -201,15 +206,15 @@ void build_hero_detail(menu_context& menu, engine::game_object& panel) {
     turn.add_component<Hero_rotate>();
     info.hero_i->raycast_target = true;
 
-    info.rarity_t = &text_at(panel, "rarity_t", {0.5f, 0}, {0, 870}, {900, 56}, 42);
-    info.class_t = &text_at(panel, "class_t", {0.5f, 0}, {0, 930}, {900, 50}, 38, false);
+    info.rarity_t = &text_at(panel, "rarity_t", {0.5f, 0}, {0, 870}, {900, 56}, 42, true, ink);
+    info.class_t = &text_at(panel, "class_t", {0.5f, 0}, {0, 930}, {900, 50}, 38, false, ink);
 
     engine::game_object& owned = scene_kit::filled(panel, "no_block");
     info.no_block = &owned;
     // The level shows for heroes not owned too: they start at 1.
     engine::game_object& level = scene_kit::placed(panel, "Level", {0.5f, 0}, {-330, 420}, {150, 150});
     scene_kit::image(level, "UI/Round_button").raycast_target = false;
-    info.power_lv_t = &text_at(level, "power_lv_t", {0.5f, 0.5f}, {0, 6}, {130, 100}, 72);
+    info.power_lv_t = &text_at(level, "power_lv_t", {0.5f, 0.5f}, {0, 6}, {130, 100}, 72, true, ink);
     key_at(panel, "Level_label", "UI.Level", {0.5f, 0}, {-330, 520}, {220, 50}, 34);
     picture_at(owned, "Power_icon", "UI/Power", {0.5f, 0}, {-400, 1010}, {70, 70});
     info.slider_power = &bar_at(owned, "slider_power", {0.5f, 0}, {40, 1010}, {760, 56});
@@ -219,7 +224,7 @@ void build_hero_detail(menu_context& menu, engine::game_object& panel) {
     up.set_active(false);
     info.icon_up_power_lv = &up;
     picture_at(owned, "Rank_icon", "UI/Trophy", {0.5f, 0}, {-400, 1090}, {70, 70});
-    info.rank_t = &text_at(owned, "rank_t", {0.5f, 0}, {-300, 1090}, {110, 60}, 44);
+    info.rank_t = &text_at(owned, "rank_t", {0.5f, 0}, {-300, 1090}, {110, 60}, 44, true, ink);
     info.slider_rank = &bar_at(owned, "slider_rank", {0.5f, 0}, {90, 1090}, {660, 56});
     info.slider_rank->fill = gold;
     info.booty_t = &text_at(owned, "booty_t", {0.5f, 0}, {90, 1090}, {640, 52}, 38);
@@ -236,8 +241,9 @@ void build_hero_detail(menu_context& menu, engine::game_object& panel) {
     auto& chance_label = key_at(panel, "Chance_label", "UI.ChestChance", {0, 0}, {250, 1430}, {380, 54}, 36);
     chance_label.align = engine::ui::text_align::right;
     info.stat_chest = pip_row(panel, "stat_chest", Hero_full_info::chest_pips, {480, 1430}, 40, 34);
-    info.chanceChestGame_t = &text_at(panel, "chanceChestGame_t", {0, 0}, {950, 1430}, {140, 54}, 40);
-    info.description_t = &text_at(panel, "description_t", {0.5f, 0}, {0, 1540}, {940, 130}, 34, false);
+    info.chanceChestGame_t =
+        &text_at(panel, "chanceChestGame_t", {0, 0}, {950, 1430}, {140, 54}, 40, true, ink);
+    info.description_t = &text_at(panel, "description_t", {0.5f, 0}, {0, 1540}, {940, 130}, 34, false, ink);
 
     engine::game_object& buttons = scene_kit::filled(panel, "up_b");
     info.up_b = &buttons;
@@ -266,7 +272,7 @@ void build_hero_detail(menu_context& menu, engine::game_object& panel) {
     engine::game_object& locked = scene_kit::filled(panel, "block");
     info.block = &locked;
     picture_at(locked, "Lock", "UI/Lock", {0.5f, 0}, {0, 1720}, {110, 110});
-    info.block_t = &text_at(locked, "block_t", {0.5f, 0}, {0, 1820}, {940, 70}, 36, false);
+    info.block_t = &text_at(locked, "block_t", {0.5f, 0}, {0, 1820}, {940, 70}, 36, false, ink);
     locked.set_active(false);
 }
 
@@ -279,7 +285,7 @@ void build_main_card(menu_context& menu) {
     scene_kit::animated_button(card, [&shown] { shown.OpenFullInfo(); });
     portrait(card, shown, {0, 0.5f}, {250, 0}, 440, "hero_i", "");
     shown.name_t = &text_at(card, "name_t", {0, 0}, {700, 70}, {540, 80}, 56);
-    key_at(card, "Level_label", "UI.Level", {0, 0}, {600, 190}, {200, 56}, 38);
+    key_at(card, "Level_label", "UI.Level", {0, 0}, {600, 190}, {200, 56}, 38, scene_kit::white);
     shown.power_lv_t = &text_at(card, "power_lv_t", {0, 0}, {800, 190}, {160, 80}, 60);
     picture_at(card, "Rank_icon", "UI/Trophy", {0, 0}, {520, 330}, {80, 80});
     shown.rank_t = &text_at(card, "rank_t", {0, 0}, {620, 330}, {110, 70}, 52);

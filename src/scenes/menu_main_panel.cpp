@@ -74,12 +74,11 @@ engine::game_object& build_main_panel(menu_context& menu) {
 
     // The active hero's card goes here.
     engine::game_object& hero = scene_kit::filled(panel, "hero_place", 40, 370, 40, 790);
-    scene_kit::image(hero, "UI/Panel_lilac", {1, 1, 1, 0.55f}).raycast_target = false;
-    // On a dark tab of its own: the place is see-through, over whichever background the player chose.
-    engine::game_object& hero_tab = scene_kit::placed(hero, "Title_back", {0.5f, 0}, {0, 60}, {460, 92});
-    scene_kit::image(hero_tab, "UI/Panel_dark").raycast_target = false;
-    auto& hero_title_text = scene_kit::caption(hero_tab, "UI.YourHero", 48, scene_kit::white);
-    hero_title_text.object().set_name("Title");
+    // Dark and all but opaque: the hero's white words read over whichever background the player chose.
+    scene_kit::image(hero, "UI/Panel_dark", {1, 1, 1, 0.95f}).raycast_target = false;
+    engine::game_object& hero_title = scene_kit::placed(hero, "Title", {0.5f, 0}, {0, 42}, {900, 76});
+    auto& hero_title_text = scene_kit::label(hero_title, "UI.YourHero", 48);
+    hero_title_text.bold = hero_title_text.outline = true;
 
     // The mini-game chooser: the chosen game and the play button go here; the chooser panel opens
     // from its button.

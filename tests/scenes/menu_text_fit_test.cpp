@@ -366,6 +366,11 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
     for (const panel_screen& s : screens) {
         s.open();
         check_screen(s.name, s.root);
+        if (std::string(s.root) == "hero_info_panel") {
+            // A hero at the top level shows its mark over the level-up button.
+            get("max_lv").set_active(true);
+            check_screen("hero at the top level", s.root);
+        }
         m.Close_all();
         m.Open_main_panel();
         run_seconds(0.6);
