@@ -1,6 +1,6 @@
 #pragma once
-// The menu's pattern drifts slowly and endlessly: its texture rectangle moves a fixed step every frame
-// and the texture repeats.
+// The menu's pattern drifts slowly and endlessly: its texture rectangle (0, 0, 1, 1 at the start, the
+// picture once over the screen) moves a fixed step every frame and the texture repeats.
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/ui/image.h"

@@ -10,9 +10,6 @@
 namespace game_scenes::menu_parts {
 
 namespace {
-// The pattern's tile on screen, in canvas units: the texture repeats across the whole canvas.
-constexpr float pattern_tile = 180;
-
 engine::ui::text& currency(engine::game_object& bar, const std::string& name, const std::string& icon,
                            float x) {
     // The pill and its icon, then the figure as a direct child of the bar ("Score/coint_t").
@@ -40,9 +37,10 @@ engine::game_object& build_background(engine::game_object& canvas) {
     pattern_image.sliced = false;
     // Half see-through, so a coloured background keeps its colour under the lilac pattern.
     pattern.opacity = 0.45f;
+    // The picture spans the screen once (its texture rectangle starts at 0, 0, 1, 1), so the per-frame
+    // step is a fraction of the screen's height and the pattern drifts at its intended speed.
     auto& move = pattern.add_component<BackgroundMove>();
     move.image = &pattern_image;
-    move.rect = {0, 0, engine::ui::canvas_width / pattern_tile, engine::ui::canvas_height / pattern_tile};
 
     auto& anima = back.add_component<Back_anima>();
     anima.back_i = &back_image;

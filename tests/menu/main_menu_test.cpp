@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/start_scene.h"
+#include "menu/background_move.h"
 #include "menu/custom_keyboard.h"
 #include "menu/language_panel.h"
 #include "menu/panel_manager.h"
@@ -14,6 +15,9 @@
 #include "platform/engine/runtime.h"
 #include "platform/engine/system_language.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/image.h"
+#include "platform/engine/ui/layout.h"
+#include "platform/engine/ui/placement.h"
 #include "platform/engine/ui/text.h"
 #include "scenes/game_scenes.h"
 
@@ -54,6 +58,28 @@ TEST_F(main_menu, the_language_comes_first_of_the_panels_then_the_navigator) {
     ASSERT_GE(language, 0);
     EXPECT_EQ(navigator, language + 1);
     EXPECT_EQ(list->list_init.back()->name(), "EndStartGame");
+}
+
+// The step is a fraction of the texture per frame; the pattern shows its picture once over the whole
+// screen, so the step is that fraction of the screen's height. Tiled, it drifted ten times slower.
+TEST_F(main_menu, the_pattern_drifts_up_its_step_of_the_screen_height_each_frame) {
+    open_main();
+    engine::game_object& pattern = get("anima_back");
+    ASSERT_TRUE(pattern.visible());
+    const auto* image = pattern.get_component<engine::ui::image>();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->uv.x, 0.0f);
+    EXPECT_EQ(image->uv.w, 1.0f);
+    EXPECT_EQ(image->uv.h, 1.0f);
+    const float screen_per_uv = engine::ui::bounds(engine::ui::placement_of(pattern)).h / image->uv.h;
+    ASSERT_FLOAT_EQ(screen_per_uv, engine::ui::canvas_height);
+
+    const float start = image->uv.y;
+    constexpr int frames = 600;
+    run_frames(frames);
+    const float drift = (start - image->uv.y) * screen_per_uv;  // canvas units, upwards
+    EXPECT_NEAR(drift, frames * -BackgroundMove::step_per_frame * engine::ui::canvas_height, 0.05f);
+    EXPECT_NEAR(drift, 46.08f, 0.05f) << "4.6 canvas units a second at 60 frames a second";
 }
 
 TEST_F(main_menu, the_first_run_shows_only_the_locked_language_panel) {

@@ -19,31 +19,44 @@ Canvas icon(const std::function<void(Canvas&)>& paint) {
     return cv;
 }
 
-// The drifting menu pattern: light motifs on the menu lilac, drawn with wrap-around copies so
-// the tile repeats without seams.
-Canvas pattern_tile() {
-    constexpr float tile = 128.f;
-    Canvas cv(128, 128);
+// The drifting menu pattern, made for the portrait screen: one picture spans the whole canvas
+// (1080 x 1920 design units, drawn at two thirds), as the menu shows it once and scrolls it upwards.
+// Light motifs sit on a staggered grid of 60-unit cells that divides both sides, and each one near an
+// edge is drawn again one screen over, so the picture wraps without a seam.
+Canvas pattern_picture() {
+    constexpr float screen_w = 1080.f, screen_h = 1920.f, cell = 60.f;
+    constexpr int columns = static_cast<int>(screen_w / cell), rows = static_cast<int>(screen_h / cell);
+    static_assert(columns * cell == screen_w && rows * cell == screen_h && rows % 2 == 0,
+                  "whole cells and an even row count, or the wrap shows");
+    Canvas cv(720, 1280);
+    cv.set_view(720.f / screen_w, {0, 0});
     cv.clear(palette::lilac);
     const Color motif = with_alpha(palette::lilac_light, 0.55f);
     Prng rng(0xBACC6A0Dull);
-    for (int i = 0; i < 9; ++i) {
-        const Vec2 p{(static_cast<float>(i % 3) + 0.5f) * tile / 3.f + rng.uniform(-8.f, 8.f),
-                     (static_cast<float>(i / 3) + 0.5f) * tile / 3.f + rng.uniform(-8.f, 8.f)};
-        const int kind = i % 3;
-        const float angle = rng.uniform(0.f, 2.f * pi);
-        for (int dy = -1; dy <= 1; ++dy) {
-            for (int dx = -1; dx <= 1; ++dx) {
-                const Vec2 q = p + Vec2{static_cast<float>(dx) * tile, static_cast<float>(dy) * tile};
-                if (kind == 0) {
-                    cv.fill(offset(star(q, 5, 11, 5, angle), 1.5f), motif);
-                } else if (kind == 1) {
-                    cv.fill(onion(circle(q, 8), 4), motif);
-                } else {
-                    cv.fill(rotate_about(unite(capsule(q + Vec2{-8, 0}, q + Vec2{8, 0}, 2.5f),
-                                               capsule(q + Vec2{0, -8}, q + Vec2{0, 8}, 2.5f)),
-                                         q, angle),
-                            motif);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const float stagger = (row % 2) * cell * 0.5f;
+            const Vec2 p{(static_cast<float>(column) + 0.5f) * cell + stagger + rng.uniform(-11.f, 11.f),
+                         (static_cast<float>(row) + 0.5f) * cell + rng.uniform(-11.f, 11.f)};
+            const int kind = rng.range(0, 2);
+            const float angle = rng.uniform(0.f, 2.f * pi);
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const Vec2 q =
+                        p + Vec2{static_cast<float>(dx) * screen_w, static_cast<float>(dy) * screen_h};
+                    // Only copies that can reach the picture are worth drawing.
+                    if (q.x < -cell || q.x > screen_w + cell || q.y < -cell || q.y > screen_h + cell)
+                        continue;
+                    if (kind == 0) {
+                        cv.fill(offset(star(q, 5, 15.5f, 7, angle), 2), motif);
+                    } else if (kind == 1) {
+                        cv.fill(onion(circle(q, 11), 5.5f), motif);
+                    } else {
+                        cv.fill(rotate_about(unite(capsule(q + Vec2{-11, 0}, q + Vec2{11, 0}, 3.5f),
+                                                   capsule(q + Vec2{0, -11}, q + Vec2{0, 11}, 3.5f)),
+                                             q, angle),
+                                motif);
+                    }
                 }
             }
         }
@@ -93,7 +106,7 @@ void make_ui_icons(Asset_sink& sink) {
                icon([](Canvas& cv) { draw_arrow(cv, mid, size * 0.9f, 0.f, palette::white); }));
     sink.image("UI/Arrow_up",
                icon([](Canvas& cv) { draw_arrow(cv, mid, size * 0.9f, -pi / 2, palette::green); }));
-    sink.image("UI/Pattern", pattern_tile());
+    sink.image("UI/Pattern", pattern_picture());
 }
 
 }  // namespace asset_gen
