@@ -96,3 +96,53 @@ for n in 0 1 2; do
     { first_run_setup "$n"; printf '%s' "$taps"; } | screen "${panel}_$n"
   done
 done
+
+# The hero screens in English, Russian and Korean, from a prepared collection: the list, an owned hero
+# ready to level up, a hero not owned yet, and the active hero on the main panel.
+hero_collection() {
+  mkdir -p "$work/data-$2"
+  python3 - "$work/data-$2/Save.json" "$1" "${names[$1]}" "$root/assets/data/heroes.json" <<'PY'
+import json, sys
+path, language, name, table = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+rows = {r["id"]: r for r in json.load(open(table))["Hero_list"]}
+def hero(i, lv, power, booty):
+    r = rows[i]
+    return {"id": i, "booty": booty, "power_lv": lv, "power": power, "rarity": r["rarity"],
+            "class_n": r["class_n"], "chest_n": r["chest"],
+            "statistics": [r["statistics_%d" % k] for k in range(1, 5)]}
+owned = [hero(0, 4, 30, 215), hero(3, 2, 12, 40), hero(14, 5, 95, 380), hero(27, 3, 8, 95),
+         hero(45, 7, 240, 610), hero(70, 2, 5, 20), hero(88, 9, 120, 980), hero(101, 11, 60, 1500)]
+json.dump({"new_game": True, "language_n": language, "name_hero": name, "icon_hero_n": 4,
+           "coint_count": 1250, "cristals_count": 85, "food_count": 12, "hero_active_n": 2,
+           "color_name": {"r": 1, "g": 0.85, "b": 0.3, "a": 1},
+           "list_hero": owned}, open(path, "w"), ensure_ascii=False)
+PY
+}
+for n in 0 1 2; do
+  hero_collection "$n" "hero_list_$n"
+  screen "hero_list_$n" <<'LINES'
+wait 0.5
+tap Panel_Manager.Open_hero_panel
+wait 0.8
+LINES
+  hero_collection "$n" "hero_detail_$n"
+  screen "hero_detail_$n" <<'LINES'
+wait 0.5
+tap Panel_Manager.Open_hero_panel
+wait 0.6
+tap Hero_info_chose.Chose_45
+wait 0.6
+LINES
+  hero_collection "$n" "hero_locked_$n"
+  screen "hero_locked_$n" <<'LINES'
+wait 0.5
+tap Panel_Manager.Open_hero_panel
+wait 0.6
+tap Hero_info_chose.Chose_1
+wait 0.6
+LINES
+  hero_collection "$n" "hero_card_$n"
+  screen "hero_card_$n" <<'LINES'
+wait 0.8
+LINES
+done

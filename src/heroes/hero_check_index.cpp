@@ -18,20 +18,11 @@ void Hero_check_index::on_created() {
     for (std::size_t i = 0; i < hero.size(); ++i) hero[i]->id = static_cast<int>(i);
     count_scrooll_hero = static_cast<int>(hero.size()) / row_length + 1;
     scroll_value = 1.0f / static_cast<float>(count_scrooll_hero);
+    if (scrollbar) scrollbar->on_value_changed.connect<&Hero_check_index::Scroll>(this);
 }
 
 void Hero_check_index::Init() {
     Check_up_lv();
-}
-
-// The scroll bar's value is read once a frame; a change reveals the rows it reaches.
-void Hero_check_index::update() {
-    if (!open || !scrollbar) return;
-    const float v = scrollbar->value();
-    if (v != last_scroll_) {
-        last_scroll_ = v;
-        Scroll(v);
-    }
 }
 
 void Hero_check_index::Check_up_lv() {
@@ -59,7 +50,6 @@ void Hero_check_index::Show() {
         if (scrollbar) scrollbar->set_value(1);
     }
     open = true;
-    last_scroll_ = scrollbar ? scrollbar->value() : 1;
 }
 
 void Hero_check_index::Close_Hero() {
@@ -70,9 +60,10 @@ void Hero_check_index::Close_Hero() {
     if (scrollbar) scrollbar->set_value(0.9999f);
 }
 
-// Rows of three appear as the bar goes down; the last row stops at the last entry.
+// Rows of three appear as the bar goes down; the last row stops at the last entry. A closed list
+// stays hidden, whatever its bar is set to on closing.
 void Hero_check_index::Scroll(float value) {
-    if (!mass_hero) return;
+    if (!mass_hero || !open) return;
     const auto& children = mass_hero->children();
     const int total = static_cast<int>(children.size());
     int next = 0;

@@ -28,14 +28,10 @@ class Hero_check_index : public engine::component, public Initialization {
     int count_scrooll_hero = 0;
 
     void on_created() override;
-    void update() override;
     void Init() override;
 
     void Show();
     void Close_Hero();
     void Check_up_lv();
     void Scroll(float value);
-
-  private:
-    float last_scroll_ = -1;
 };

@@ -6,6 +6,7 @@
 #include "core/save.h"
 #include "data/resources_load.h"
 #include "heroes/hero_rules.h"
+#include "platform/engine/animation.h"
 
 namespace {
 void show(engine::game_object* o, bool shown) {
@@ -96,6 +97,7 @@ void Hero_full_info::Hero_lv_up() {
         ShowChanceChestGame();
     }
     show(lv_up_sun, true);
+    if (auto* burst = lv_up_sun ? lv_up_sun->get_component<engine::animator>() : nullptr) burst->play("Open");
     invoke("Up_lv_false", flash_seconds, [this] { Up_lv_false(); });
     Event_manager::new_hero_power_event.raise();
 }

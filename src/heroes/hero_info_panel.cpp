@@ -5,6 +5,7 @@
 #include "core/save.h"
 #include "data/resources_load.h"
 #include "heroes/hero_rules.h"
+#include "platform/engine/animation.h"
 
 namespace {
 const Hero blank_hero{};
@@ -68,7 +69,9 @@ void Hero_info_panel::Show_name(bool active) {
 }
 
 void Hero_info_panel::Show_Hero(bool active) {
-    if (hero_i) hero_i->picture = Resources_load::Show_Hero(Check_id(active, id));
+    const auto picture = Resources_load::Show_Hero(Check_id(active, id));
+    if (hero_i) hero_i->picture = picture;
+    if (hero_turn) hero_turn->picture = picture;
 }
 
 void Hero_info_panel::Show_power(bool active) {
@@ -132,6 +135,8 @@ void Hero_info_panel::Color_rarity() {
 void Hero_info_panel::ShowPowerTrue() {
     new_lv = true;
     show(anima_power, true);
+    if (auto* glow = anima_power ? anima_power->get_component<engine::animator>() : nullptr)
+        glow->play("Idle");
     if (slider_power) slider_power->fill = ready_colour;
     show(icon_up_power_lv, true);
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
+#include "platform/engine/ui/turntable.h"
 
 class Hero_info_panel : public engine::component {
   public:
@@ -18,6 +19,7 @@ class Hero_info_panel : public engine::component {
     engine::ui::text* booty_t = nullptr;
     engine::ui::text* rank_t = nullptr;
     engine::ui::image* hero_i = nullptr;
+    engine::ui::turntable* hero_turn = nullptr;  // the picture the player can turn, where there is one
     engine::ui::slider* slider_rank = nullptr;
     engine::ui::slider* slider_power = nullptr;  // its fill is the bar's colour (`slider_i`)
     engine::game_object* icon_up_power_lv = nullptr;

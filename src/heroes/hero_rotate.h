@@ -1,7 +1,6 @@
 #pragma once
-// A hero picture the player turns about its vertical axis by dragging across it. The turn is drawn as
-// a horizontal squash by the cosine of the angle; past a quarter turn the back (the mirrored picture)
-// shows. It faces front again each time it is shown.
+// A hero picture the player turns about its vertical axis by dragging across it (the turntable on the
+// same object does the turning and drawing). It faces front again each time it is shown.
 #include "platform/engine/component.h"
 
 class Hero_rotate : public engine::component {
@@ -11,13 +10,6 @@ class Hero_rotate : public engine::component {
     float rotationSpeed = 10;
     static constexpr float canvas_units_per_axis_unit = 20;
 
-    float angle() const { return angle_; }
-
+    void on_created() override;
     void on_visible() override;
-    void on_pointer_drag(engine::vec2 delta) override;
-
-  private:
-    void apply();
-    float angle_ = 0;
-    float base_scale_x_ = 1;
 };

@@ -8,10 +8,11 @@
 #include "heroes/hero_full_info.h"
 #include "heroes/hero_main_panel_info.h"
 #include "heroes/hero_rotate.h"
+#include "platform/engine/animation.h"
 #include "platform/engine/ui/grid_layout.h"
-#include "platform/engine/ui/pointer_target.h"
 #include "platform/engine/ui/scroll.h"
 #include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/turntable.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
 
@@ -71,7 +72,7 @@ engine::ui::slider& bar_at(engine::game_object& parent, const std::string& name,
     return bar;
 }
 
-// The rarity plate, the decoration of chromatic heroes and the portrait on it.
+// The rarity plate, the decoration of chromatic heroes and (when named) the portrait on it.
 void portrait(engine::game_object& parent, Hero_info_panel& display, engine::vec2 anchor,
               engine::vec2 position, float size, const std::string& picture_name,
               const std::string& picture) {
@@ -81,23 +82,31 @@ void portrait(engine::game_object& parent, Hero_info_panel& display, engine::vec
     scene_kit::image(chrom, "UI/Chrom").raycast_target = false;
     chrom.set_active(false);
     display.chrom = &chrom;
+    if (picture_name.empty()) return;  // the caller draws the picture itself
     auto& img = picture_at(parent, picture_name, picture, anchor, position, {size * 0.9f, size * 0.9f});
     if (picture_name == "hero_i") display.hero_i = &img;
 }
 
-// One entry of the hero list: the whole card is its button.
-void list_entry(engine::game_object& list, int hero_id) {
-    const std::string id = std::to_string(hero_id);
-    engine::game_object& card = list.add_child("Hero_info_chose.Chose_" + id);
+// One hero's card, the whole of it its button: in the hero list it opens the hero's details, in the
+// reward panel's power choice it takes the power. The copy's name and hero id are set per copy.
+void build_entry(engine::game_object& card, hero_entry_use use) {
     card.set_active(false);
     scene_kit::image(card, "UI/Panel_dark");
     auto& entry = card.add_component<Hero_info_chose>();
-    entry.id = hero_id;
-    scene_kit::animated_button(card, [&entry] { entry.Chose(); });
+    if (use == hero_entry_use::list)
+        scene_kit::animated_button(card, [&entry] { entry.Chose(); });
+    else
+        scene_kit::animated_button(card, [&entry] { entry.ChosePower(); });
 
     engine::game_object& glow = scene_kit::placed(card, "anima_power", {0.5f, 0}, {0, 140}, {330, 330});
     scene_kit::image(glow, "UI/Sun_rays").raycast_target = false;
     glow.set_active(false);
+    engine::animation_state pulse;
+    pulse.duration = 1.2f;
+    pulse.loop = true;
+    pulse.curve = engine::easing::ease_in_out;
+    pulse.scale = {{0.92f, 0.92f}, {1.06f, 1.06f}};
+    glow.add_component<engine::animator>().states["Idle"] = pulse;
     entry.anima_power = &glow;
 
     portrait(card, entry, {0.5f, 0}, {0, 140}, 240, "icon", "");
@@ -149,7 +158,9 @@ engine::game_object& build_hero_list(menu_context& menu, engine::game_object& pa
     grid.columns = Hero_check_index::row_length;
     grid.cell = {318, 420};
     scroll.content = &content;
-    for (int id = 0; id < static_cast<int>(Resources_load::list_hero.size()); ++id) list_entry(content, id);
+    const engine::object_template entry = hero_entry_template(hero_entry_use::list);
+    for (int id = 0; id < static_cast<int>(Resources_load::list_hero.size()); ++id)
+        add_hero_entry(entry, content, id);
     grid.arrange();
     index.mass_hero = &content;
     index.scrollbar = &side_scroll_bar(view, scroll);
@@ -199,12 +210,16 @@ void build_hero_detail(menu_context& menu, engine::game_object& panel) {
 
     engine::game_object& sun = scene_kit::placed(panel, "lv_up_sun", {0.5f, 0}, {0, 600}, {820, 820});
     scene_kit::image(sun, "UI/Sun_rays").raycast_target = false;
+    engine::animation_state burst;
+    burst.duration = 0.6f;
+    burst.curve = engine::easing::back_out;
+    burst.scale = {{0.2f, 0.2f}, {1.15f, 1.15f}};
+    sun.add_component<engine::animator>().states["Open"] = burst;
     info.lv_up_sun = &sun;
-    portrait(panel, info, {0.5f, 0}, {0, 600}, 460, "hero_i", "");
-    engine::game_object& turn = *panel.find_child("hero_i");
-    turn.add_component<engine::ui::pointer_target>();
+    portrait(panel, info, {0.5f, 0}, {0, 600}, 460, "", "");
+    engine::game_object& turn = scene_kit::placed(panel, "hero_i", {0.5f, 0}, {0, 600}, {414, 414});
+    info.hero_turn = &turn.add_component<engine::ui::turntable>();
     turn.add_component<Hero_rotate>();
-    info.hero_i->raycast_target = true;
 
     info.rarity_t = &text_at(panel, "rarity_t", {0.5f, 0}, {0, 870}, {900, 56}, 42, true, ink);
     info.class_t = &text_at(panel, "class_t", {0.5f, 0}, {0, 930}, {900, 50}, 38, false, ink);
@@ -294,6 +309,19 @@ void build_main_card(menu_context& menu) {
     shown.booty_t = &text_at(card, "booty_t", {0, 0}, {730, 440}, {420, 52}, 38);
 }
 }  // namespace
+
+engine::object_template hero_entry_template(hero_entry_use use) {
+    return {use == hero_entry_use::list ? "Hero_info_chose.Chose_" : "Hero_info_chose.ChosePower_",
+            [use](engine::game_object& card) { build_entry(card, use); }};
+}
+
+engine::game_object& add_hero_entry(const engine::object_template& entry, engine::game_object& parent,
+                                    int hero_id) {
+    return engine::instantiate(entry, parent, [&](engine::game_object& card) {
+        card.set_name(entry.name() + std::to_string(hero_id));
+        card.get_component<Hero_info_chose>()->id = hero_id;
+    });
+}
 
 engine::game_object& build_hero_panels(menu_context& menu) {
     Panel_Manager& m = menu.manager;

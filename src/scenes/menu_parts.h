@@ -6,6 +6,7 @@
 #include "menu/panel_manager.h"
 #include "menu/statistics_panel.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/object_template.h"
 #include "platform/engine/ui/scroll.h"
 
 class Back_anima;
@@ -37,6 +38,14 @@ engine::ui::scroll_bar& side_scroll_bar(engine::game_object& view, engine::ui::s
 
 // The keyboard inside the panel it types for, filling `area`.
 void build_keyboard(engine::game_object& area);
+
+// One hero's card, as a template: the hero list's entries open the hero's details
+// (`Hero_info_chose.Chose_<id>`), the reward panel's power-choice entries take the power
+// (`Hero_info_chose.ChosePower_<id>`). add_hero_entry makes the copy for one hero id.
+enum class hero_entry_use { list, power_choice };
+engine::object_template hero_entry_template(hero_entry_use use);
+engine::game_object& add_hero_entry(const engine::object_template& entry, engine::game_object& parent,
+                                    int hero_id);
 
 // The hero list, the hero detail panel and the active hero's card on the main panel; answers the
 // list's object, whose start-up counts the heroes ready to level up.

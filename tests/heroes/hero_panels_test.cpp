@@ -137,7 +137,8 @@ TEST_F(hero_panels, the_list_puts_owned_heroes_first_and_shows_rows_as_it_scroll
     EXPECT_FALSE(entries[1]->find_child("chose")->active_self());
 
     // Scrolled to the bottom, every entry shows and no more (the last row stops at the last entry).
-    list().Scroll(0);
+    list().scrollbar->set_value(0);
+    run_frames(1);
     EXPECT_EQ(shown_count(), static_cast<int>(entries.size()));
     // Back to the main panel: every entry hides; the next opening shows the first nine again.
     tap("Panel_Manager.Back");
