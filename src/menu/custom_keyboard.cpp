@@ -19,6 +19,11 @@ void CustomKeyboard::on_created() {
     if (!audioSource) audioSource = object().get_component<engine::audio_source>();
 }
 
+// The panel was left: what it shows when it comes back is a stored name, not a syllable being typed.
+void CustomKeyboard::on_hidden() {
+    composer_.finish();
+}
+
 void CustomKeyboard::on_destroyed() {
     if (instance == this) instance = nullptr;
 }

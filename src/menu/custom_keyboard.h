@@ -30,6 +30,7 @@ class CustomKeyboard : public engine::component {
     engine::audio_source* audioSource = nullptr;
 
     void on_created() override;
+    void on_hidden() override;
     void on_destroyed() override;
 
     void Open(engine::ui::input_field* new_inputFild);
@@ -56,8 +57,9 @@ class CustomKeyboard : public engine::component {
     void type_jamo(char32_t jamo);
 
     // Korean composition joins only the syllable this keyboard is typing: it ends when the field is
-    // opened, the layout switched, the symbol page opened, a non-jamo key or delete pressed, or the
-    // field's text changed from elsewhere (`written_` is the text as the last jamo left it).
+    // opened, the keyboard hidden (its panel left), the layout switched, the symbol page opened, a non-jamo
+    // key or delete pressed, or the field's text changed from elsewhere (`written_` is the text as the last
+    // jamo left it).
     hangul::composer composer_;
     std::string written_;
 };

@@ -246,13 +246,20 @@ TEST_F(keyboard, korean_jamo_compose_into_the_syllable_being_typed) {
     }
 }
 
-TEST_F(keyboard, a_text_set_from_elsewhere_is_not_joined) {
+TEST_F(keyboard, a_text_shown_again_is_not_joined) {
     Save::save.language_n = keyboard_layouts::korean;
     keys->Open(field);
     type("ㄱㅣ");
-    field->set_value("김");  // the name panel shows the stored name again while the keyboard is open
+    field->set_value("김");  // set from elsewhere while the keyboard is open
     type("ㅏ");
     EXPECT_EQ(field->value(), "김ㅏ");
+
+    field->set_value("");
+    type("ㄱㅏ");
+    keys->object().set_active(false);  // the panel is left with the keyboard up, and comes back
+    keys->object().set_active(true);
+    type("ㄴ");
+    EXPECT_EQ(field->value(), "가ㄴ");
 }
 
 TEST(hangul, the_keys_of_a_syllable_type_it_back) {
