@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/object_finder.h"
+#include "app/pointer_aim.h"
 #include "app/tree_dump.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/text.h"
@@ -59,30 +60,33 @@ std::string script_runner::wait(double seconds) {
     return {};
 }
 
+// The pointer lines press through the engine's pointer, at a point of the object that the hit test
+// lets through, exactly as a finger there would.
 std::string script_runner::pointer(const std::vector<std::string>& words, const std::string& verb) {
     if (words.size() < 2) return verb + " needs an object name";
+    double seconds = 0;
+    if (verb == "hold" && (words.size() < 3 || !parse_seconds(words[2], seconds)))
+        return "hold needs NAME and seconds";
+    engine::input::pointer_router& finger = rt_.pointer();
+    if (verb == "release" && !finger.held()) return "nothing is pressed";
     const lookup found = find_visible(rt_, words[1]);
     if (!found.object) return found.error;
-    engine::game_object& target = *found.object;
-    if (auto* b = target.get_component<engine::ui::button>(); b && !b->interactable)
+    if (auto* b = found.object->get_component<engine::ui::button>(); b && !b->interactable)
         return "'" + words[1] + "' is not interactable";
+    const aim target = aim_at(rt_, *found.object);
+    if (!target.reached) return target.error;
+    if (verb == "release") {
+        finger.release(target.at);
+        return {};
+    }
+    finger.press(target.at);
     if (verb == "tap") {
-        rt_.pointer_down(target);
-        rt_.pointer_up(target);
-        rt_.pointer_click(target);
-    } else if (verb == "press") {
-        rt_.pointer_down(target);
-    } else if (verb == "release") {
-        rt_.pointer_up(target);
-        rt_.pointer_click(target);
+        finger.release(target.at);
     } else if (verb == "hold") {
-        double seconds = 0;
-        if (words.size() < 3 || !parse_seconds(words[2], seconds)) return "hold needs NAME and seconds";
-        rt_.pointer_down(target);
+        // The frames may close what was held, or replace its whole scene: nothing of it is kept here.
+        // The finger lifts where it went down; the pointer lets go of an object that is gone.
         wait(seconds);
-        if (!target.visible()) return {};  // the hold closed what was held
-        rt_.pointer_up(target);
-        rt_.pointer_click(target);
+        finger.release(target.at);
     }
     return {};
 }

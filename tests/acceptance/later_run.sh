@@ -12,6 +12,8 @@ cat > "$work/setup.txt" <<SCRIPT
 wait 0.5
 expect text language_panel_/Card/Title Выбери язык
 tap GDRP.Close_GDRP
+# the close runs after the button's 0.1 s press animation: until then the consent card covers the list
+wait 0.2
 tap language_panel.New_Language_5
 wait 0.2
 tap inputField

@@ -3,6 +3,7 @@
 
 #include "app/script_runner.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/text.h"
 #include "support/engine_fixture.h"
 
@@ -16,7 +17,10 @@ struct script_test : test_support::engine_fixture {
     void SetUp() override {
         open_scene([this](engine::scene& s) {
             auto& panel = s.create("main_panel");
-            auto& b = panel.add_child("Panel_Manager.Open_shop_panel").add_component<engine::ui::button>();
+            engine::ui::stretch(panel);
+            auto& open = panel.add_child("Panel_Manager.Open_shop_panel");
+            engine::ui::place(open, {0.5f, 0.5f}, {0, 0}, {400, 150});
+            auto& b = open.add_component<engine::ui::button>();
             b.on_click.connect([this] { ++taps; });
             panel.add_child("info_t").add_component<engine::ui::text>("No coins");
             locked = &panel.add_child("Shop_panel.Buy_chest_2").add_component<engine::ui::button>();
