@@ -28,6 +28,7 @@ SCRIPT
   cat <<SCRIPT
 wait 0.5
 tap GDRP.Close_GDRP
+wait 0.2
 tap language_panel.New_Language_1
 wait 0.2
 tap inputField
