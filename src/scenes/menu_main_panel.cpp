@@ -48,7 +48,8 @@ engine::game_object& build_main_panel(menu_context& menu) {
     // The player's card: badge and name in the name's colour; a tap opens the full card.
     engine::game_object& card =
         scene_kit::placed(panel, "Panel_Manager.Open_statistics_panel", {0, 0}, {380, 262}, {680, 150});
-    scene_kit::image(card, "UI/Panel_dark");
+    // The night plate: the name is drawn in its chosen colour, and every one of them reads on it.
+    scene_kit::image(card, "UI/Panel_night");
     scene_kit::animated_button(card, [&manager] { manager.Open_statistics_panel(); });
     engine::game_object& badge = scene_kit::placed(card, "icon_main", {0, 0.5f}, {80, 0}, {124, 124});
     auto& badge_image = scene_kit::image(badge, "");

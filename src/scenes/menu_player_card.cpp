@@ -22,7 +22,10 @@ engine::game_object& build_player_card(menu_context& menu) {
     badge_image.preserve_aspect = true;
     badge_image.raycast_target = false;
     statistics.icon_stats = &badge_image;
-    engine::game_object& name = scene_kit::placed(card, "name_stats", {0.5f, 0}, {0, 320}, {880, 100});
+    // The name in its colour, on a night strip where every name colour reads.
+    engine::game_object& strip = scene_kit::placed(card, "Name_back", {0.5f, 0}, {0, 320}, {900, 110});
+    scene_kit::image(strip, "UI/Panel_night").raycast_target = false;
+    engine::game_object& name = scene_kit::placed(card, "name_stats", {0.5f, 0}, {0, 320}, {860, 100});
     auto& name_text = scene_kit::plain_text(name, "", 68);
     name_text.bold = name_text.outline = true;
     name_text.wrap = false;
@@ -58,13 +61,15 @@ engine::game_object& build_player_card(menu_context& menu) {
     // Dark, so the name's preview reads in whichever of the light name colours was chosen.
     scene_kit::image(colour, "UI/Panel_dark");
     scene_kit::animated_button(colour, [&manager] { manager.Open_color_name_panel(); });
-    engine::game_object& colour_label = scene_kit::filled(colour, "Caption", 30, 8, 420, 8);
+    engine::game_object& colour_label = scene_kit::filled(colour, "Caption", 30, 8, 480, 8);
     auto& colour_text = scene_kit::label(colour_label, "UI.NameColor", 44);
     colour_text.bold = colour_text.outline = true;
     colour_text.align = engine::ui::text_align::left;
-    // The name once more, in its colour, as a preview beside the button's word.
-    engine::game_object& preview = scene_kit::filled(colour, "name_stats_2", 450, 8, 30, 8);
-    auto& preview_text = scene_kit::plain_text(preview, "", 46);
+    // The name once more, in its colour, as a preview beside the button's word, on night as on the card.
+    engine::game_object& preview_back = scene_kit::filled(colour, "Name_back", 392, 14, 14, 14);
+    scene_kit::image(preview_back, "UI/Panel_night").raycast_target = false;
+    engine::game_object& preview = scene_kit::filled(colour, "name_stats_2", 408, 14, 30, 14);
+    auto& preview_text = scene_kit::plain_text(preview, "", 42);
     preview_text.bold = preview_text.outline = true;
     preview_text.align = engine::ui::text_align::right;
     preview_text.wrap = false;

@@ -104,12 +104,12 @@ float opacity_of(const engine::game_object& o) {
     return a;
 }
 
-struct menu_texts : menu_test::menu_fixture, ::testing::WithParamInterface<int> {
+struct text_check : menu_test::menu_fixture {
     platform::font_set fonts{test_support::font_dir()};
     test_support::offscreen_frame frame;
     std::vector<std::string> faults;
     std::set<std::string> checked_keys;
-    std::string language;
+    std::string language = "English";
     std::string screen;
 
     void SetUp() override {
@@ -122,7 +122,6 @@ struct menu_texts : menu_test::menu_fixture, ::testing::WithParamInterface<int> 
         ASSERT_TRUE(kit && kit->width > 0)
             << "the interface kit's pictures are not there: set ZELK_ASSET_DIR";
         game_scenes::register_all(rt.scenes());
-        language = localization_table::language_names[GetParam()];
     }
     void TearDown() override { engine::set_system_language_source(nullptr); }
 
@@ -261,13 +260,38 @@ struct menu_texts : menu_test::menu_fixture, ::testing::WithParamInterface<int> 
         });
     }
 
+    // A text the game sets itself, as it stands.
+    label plain(const std::string& name) {
+        engine::game_object& o = get(name);
+        const auto* t = o.get_component<engine::ui::text>();
+        label l;
+        l.object = &o;
+        l.key = "\"" + t->value() + "\"";
+        l.value = t->value();
+        l.style = platform::text_style::of(*t);
+        l.where = engine::ui::placement_of(o);
+        l.opacity = opacity_of(o);
+        if (o.get_component<engine::ui::input_field>()) {
+            l.style.wrap = false;
+            l.where.local.x += platform::input_field_padding;
+            l.where.local.w -= 2 * platform::input_field_padding;
+        }
+        return l;
+    }
+
     // Checks every visible label under the named object as the screen stands now.
     void check_screen(const std::string& name, const std::string& root_name) {
-        screen = name;
         run_seconds(0.6);  // the panels' tweens come to rest
+        const std::vector<label> labels = labels_under(get(root_name));
+        ASSERT_FALSE(labels.empty()) << name << ": no labels under " << root_name;
+        check_labels(name, root_name, labels);
+    }
+
+    void check_labels(const std::string& name, const std::string& root_name,
+                      const std::vector<label>& labels) {
+        screen = name;
+        run_seconds(0.6);
         engine::game_object& root = get(root_name);
-        std::vector<label> labels = labels_under(root);
-        ASSERT_FALSE(labels.empty()) << screen << ": no labels under " << root_name;
 
         // The frame with every text hidden is what stands behind them.
         std::vector<std::pair<engine::ui::text*, float>> hidden;
@@ -300,6 +324,19 @@ struct menu_texts : menu_test::menu_fixture, ::testing::WithParamInterface<int> 
                     keys.insert(f->placeholder_key);
             });
         return keys;
+    }
+
+    std::string faults_text() const {
+        std::ostringstream all;
+        for (const std::string& f : faults) all << "\n  " << f;
+        return all.str();
+    }
+};
+
+struct menu_texts : text_check, ::testing::WithParamInterface<int> {
+    void SetUp() override {
+        text_check::SetUp();
+        language = localization_table::language_names[GetParam()];
     }
 };
 
@@ -383,9 +420,41 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
         if (!checked_keys.contains(k)) unchecked.insert(k);
     for (const std::string& k : unchecked) faults.push_back(k + " (" + language + "): on no screen checked");
 
-    std::ostringstream all;
-    for (const std::string& f : faults) all << "\n  " << f;
-    EXPECT_TRUE(faults.empty()) << "labels that do not read well:" << all.str();
+    EXPECT_TRUE(faults.empty()) << "labels that do not read well:" << faults_text();
+}
+
+// Long names, sixteen characters (the name field's limit) of ordinary letters in each script, fit the
+// name's places at a readable size, and read in each of the twelve name colours on the cards.
+TEST_F(text_check, a_long_name_fits_and_reads_in_every_colour_on_the_cards) {
+    const char* names[] = {"Maximilian Weber", "MAXIMILIAN WEBER", "Святослав Иванов",    "Ярослава Їжакова",
+                           "Şükrü Öztürkoğlu", "Friedrich Müller", "행복한 모험가 김철수"};
+    Save::save.new_game = true;
+    Save::save.name_hero = names[0];
+    open_main();
+    std::vector<engine::color> colours;
+    for (int i = 0; i < 12; ++i)
+        colours.push_back(get("Color_Name_Panel.New_Color_" + std::to_string(i))
+                              .child(0)
+                              ->get_component<engine::ui::text>()
+                              ->tint);
+    for (const char* name : names) {
+        for (const engine::color& colour : colours) {
+            Save::save.name_hero = name;
+            Save::save.color_name = {colour.r, colour.g, colour.b, colour.a};
+            open_main();
+            Panel_Manager& m = manager();
+            check_labels("main", "main_panel", {plain("name_main")});
+            m.Open_statistics_panel();
+            check_labels("player card", "statistics_panel", {plain("name_stats"), plain("name_stats_2")});
+            m.Close_all();
+        }
+        open_main();
+        manager().Open_name_panel();
+        run_seconds(0.3);
+        get("inputField").get_component<engine::ui::input_field>()->set_value(name);
+        check_labels("name field", "name_panel", {plain("inputField")});
+    }
+    EXPECT_TRUE(faults.empty()) << "names that do not read well:" << faults_text();
 }
 
 INSTANTIATE_TEST_SUITE_P(languages, menu_texts, ::testing::Range(0, localization_table::language_count),

@@ -12,6 +12,8 @@ inline constexpr Color lilac = rgb(163, 145, 193);  // the menu's plain backgrou
 inline constexpr Color lilac_light = rgb(214, 203, 232);
 inline constexpr Color lilac_dark = rgb(112, 92, 150);
 inline constexpr Color panel_fill = rgb(244, 240, 250);
+// Under the player's name: dark enough that every one of the name colours reads on it (4.5 : 1).
+inline constexpr Color night = rgb(36, 24, 62);
 inline constexpr Color white = rgb(255, 255, 255);
 inline constexpr Color shine = rgb(255, 255, 255, 0.55f);
 inline constexpr Color shadow = rgb(46, 28, 74, 0.28f);

@@ -138,6 +138,7 @@ void make_ui_frames(Asset_sink& sink) {
     sink.image("UI/Panel", plate(96, 96, 32, palette::panel_fill, 0.f, false));
     sink.image("UI/Panel_lilac", plate(96, 96, 32, palette::lilac, 0.f, false));
     sink.image("UI/Panel_dark", plate(96, 96, 32, palette::lilac_dark, 0.f, false));
+    sink.image("UI/Panel_night", plate(96, 96, 32, palette::night, 0.f, false));
 
     sink.image("UI/Button", plate(192, 96, 32, palette::lilac, 10.f, false));
     sink.image("UI/Button_pressed", plate(192, 96, 32, darken(palette::lilac, 0.08f), 10.f, true));
