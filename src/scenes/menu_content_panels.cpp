@@ -107,7 +107,9 @@ void build_overlay_panels(menu_context& menu) {
     engine::game_object& ads_card = overlay_card(ads, {900, 1100});
     panel_title(ads_card, "Title", "UI.FreePrizes", 30, card_title_width, 60, 150);
     emblem(ads_card, "UI/Gift");
-    close_button(ads_card, "Panel_Manager.Back", [&m] { m.Back(); });
+    // Named for what it runs: the back button may be on screen beside it, and a script tells the two
+    // apart by name.
+    close_button(ads_card, "Panel_Manager.Open_main_panel", [&m] { m.Open_main_panel(); });
     m.ads_panel = &ads;
 
     // The feedback panel's help page.
