@@ -50,6 +50,7 @@ first_run_setup() {
   cat <<LINES
 wait 0.5
 tap GDRP.Close_GDRP
+wait 0.2
 tap language_panel.New_Language_$1
 wait 0.3
 tap inputField
@@ -63,6 +64,7 @@ for n in 0 1 2 3 4 5; do
   screen "name_$n" <<LINES
 wait 0.5
 tap GDRP.Close_GDRP
+wait 0.2
 tap language_panel.New_Language_$n
 wait 0.3
 tap inputField
