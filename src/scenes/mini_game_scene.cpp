@@ -4,6 +4,7 @@
 
 #include "scenes/ad_components.h"
 #include "scenes/game_scenes.h"
+#include "scenes/mini_game_session.h"
 #include "scenes/scene_kit.h"
 
 namespace game_scenes {
@@ -11,7 +12,8 @@ namespace game_scenes {
 void build_mini_game_scene(engine::scene& scene, int number) {
     engine::game_object& canvas = scene_kit::canvas(scene);
     scene_kit::image(canvas, "", engine::color::from_bytes(120, 180, 230));
-    engine::game_object& title = canvas.add_child("title_t");
+    mini_game_session game = build_mini_game_session(canvas, {});
+    engine::game_object& title = game.play_field.add_child("title_t");
     engine::ui::place(title, {0.5f, 0.3f}, {0, 0}, {900, 200});
     scene_kit::label(title, "MiniGame.Name_" + std::to_string(number), 90).outline = true;
     add_mini_game_ad_components(scene, canvas);
