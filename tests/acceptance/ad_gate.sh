@@ -1,19 +1,19 @@
 #!/usr/bin/env bash
 # The level-up interstitial through the real binary: the notice and the input cover come up together,
 # a tap on the menu during the notice or the ad reaches nothing (the script's tap fails, naming the
-# cover), and the level-up happens once, after the ad has closed.
+# cover), the level-up happens once, after the ad has closed, and the music holds during the ad.
 set -euo pipefail
 zelk=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-profile() {  # profile DATA-DIR: past the setup, the starter with power and coins for several levels
+profile() {  # profile DATA-DIR: past the setup, music on, the starter with power and coins for several levels
   mkdir -p "$1"
   python3 - "$1/Save.json" <<'PY'
 import json, sys
 hero = {"id": 0, "booty": 0, "power_lv": 1, "power": 200, "rarity": 0, "class_n": 0, "chest_n": 0,
         "statistics": [1, 1, 1, 1]}
-json.dump({"new_game": True, "language_n": 0, "name_hero": "Mia", "coint_count": 1000, "cristals_count": 0,
+json.dump({"new_game": True, "music": True, "language_n": 0, "name_hero": "Mia", "coint_count": 1000, "cristals_count": 0,
            "hero_active_n": 0, "list_hero": [hero]}, open(sys.argv[1], "w"))
 PY
 }
@@ -44,8 +44,10 @@ expect hidden startAds
 expect visible blockAds
 expect visible Ad_view
 expect text hero_info_panel/Level/power_lv_t 1
+dump tree $work/ad.json
 ads finish complete
 wait 0.3
+dump tree $work/after.json
 expect hidden blockAds
 expect hidden Ad_view
 expect text hero_info_panel/Level/power_lv_t 2
@@ -57,13 +59,19 @@ profile "$work/data"
 LANG=en_US.UTF-8 "$zelk" --headless --script "$work/ad.txt" --data-dir "$work/data" --seed 3 2> "$work/log.txt" ||
   { cat "$work/log.txt"; echo "ad_gate: the level-up behind an ad failed"; exit 1; }
 
-python3 - "$work/notice.json" "$work/profile.json" <<'PY'
+python3 - "$work/notice.json" "$work/profile.json" "$work/ad.json" "$work/after.json" <<'PY'
 import json, sys
-notice, profile = (json.load(open(p)) for p in sys.argv[1:3])
+notice, profile, ad, after = (json.load(open(p)) for p in sys.argv[1:5])
 def nodes(objects):
     for n in objects:
         yield n
         yield from nodes(n.get("children", []))
+def music(tree):
+    return next(n["audio"] for n in nodes(tree["objects"]) if n["path"].endswith("Music_manager/main_"))
+# The menu's music holds while the ad plays and goes on after it.
+assert music(notice) == {"clip": "Music/Music_0", "state": "playing", "loop": True}, music(notice)
+assert music(ad)["state"] == "paused", music(ad)
+assert music(after) == music(notice), music(after)
 found = {n["name"]: n for n in nodes(notice["objects"])}
 cover = found["blockAds"]
 assert cover["rect"] == [0, 0, 1080, 1920], cover
