@@ -40,9 +40,11 @@ engine::game_object& build_color_name_panel(menu_context& menu) {
         engine::game_object& b = scene_kit::placed(mass, "Color_Name_Panel.New_Color_" + std::to_string(i),
                                                    {0, 0}, {x, y}, {316, 250});
         scene_kit::image(b, "UI/Panel", Color_Name_Panel::normal_color);
-        // The name text is the choice's first child: its colour is the colour chosen.
-        engine::game_object& name = scene_kit::filled(b, "name_mass", 14, 14, 14, 14);
-        auto& t = scene_kit::plain_text(name, "", 58, name_colors[static_cast<std::size_t>(i)]);
+        // The name text is the choice's first child: its colour is the colour chosen. It stands on a night
+        // plate of its own, where every name colour reads; the choice's highlight shows around it.
+        engine::game_object& name = scene_kit::filled(b, "name_mass", 22, 22, 22, 22);
+        scene_kit::image(name, "UI/Panel_night").raycast_target = false;
+        auto& t = scene_kit::plain_text(name, "", 46, name_colors[static_cast<std::size_t>(i)]);
         t.bold = t.outline = true;
         scene_kit::animated_button(b, [&colours, &t] { colours.New_Color(&t); });
     }

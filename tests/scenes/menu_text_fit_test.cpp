@@ -1,6 +1,7 @@
-// Every localized text of the menu, in each of the six languages, on every screen a player reaches:
-// it must fit its box at a readable size, measured with the renderer's own fitting and the real faces,
-// and its letters must stand out from what is drawn behind them.
+// Every text of the menu, in each of the six languages, on every screen a player reaches: it must fit
+// its box at a readable size, measured with the renderer's own fitting and the real faces, keep clear
+// of the buttons beside it, and its letters must stand out from what is drawn behind them. Every
+// localized text must be met on one of the screens.
 //
 // Readable: drawn at no less than 80 % of its authored size. The renderer shrinks a text by tenths,
 // so that allows two steps (81 %); it is measured at one pixel per canvas unit and at the default
@@ -139,7 +140,8 @@ struct text_check : menu_test::menu_fixture {
         for (auto& ch : o.children()) walk(*ch, f);
     }
 
-    // The visible localized texts under `root`: texts bound to a key, and empty fields' placeholders.
+    // The visible texts under `root`: the localized ones, the game's own (names, figures) as they stand,
+    // and empty fields' placeholders.
     std::vector<label> labels_under(engine::game_object& root) {
         std::vector<label> found;
         walk(root, [&](engine::game_object& o) {
@@ -159,8 +161,8 @@ struct text_check : menu_test::menu_fixture {
                 l.style.tint.a *= platform::placeholder_opacity;
                 l.where.local.x += platform::input_field_padding;
                 l.where.local.w -= 2 * platform::input_field_padding;
-            } else if (t && t->visible() && !t->key().empty()) {
-                l.key = t->key();
+            } else if (t && t->visible() && !t->value().empty() && t->tint.a > 0) {
+                l.key = t->key().empty() ? "\"" + t->value() + "\"" : t->key();
                 l.value = t->value();
                 l.style = platform::text_style::of(*t);
             } else {
@@ -261,8 +263,8 @@ struct text_check : menu_test::menu_fixture {
     }
 
     // A text the game sets itself, as it stands.
-    label plain(const std::string& name) {
-        engine::game_object& o = get(name);
+    label plain(const std::string& name) { return plain(get(name)); }
+    label plain(engine::game_object& o) {
         const auto* t = o.get_component<engine::ui::text>();
         label l;
         l.object = &o;
@@ -448,6 +450,13 @@ TEST_F(text_check, a_long_name_fits_and_reads_in_every_colour_on_the_cards) {
             check_labels("player card", "statistics_panel", {plain("name_stats"), plain("name_stats_2")});
             m.Close_all();
         }
+        open_main();
+        manager().Open_color_name_panel();
+        std::vector<label> choices;
+        for (int i = 0; i < 12; ++i)
+            choices.push_back(plain(*get("Color_Name_Panel.New_Color_" + std::to_string(i)).child(0)));
+        check_labels("name colours", "color_name_panel", choices);
+        manager().Close_all();
         open_main();
         manager().Open_name_panel();
         run_seconds(0.3);
