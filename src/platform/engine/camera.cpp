@@ -1,7 +1,5 @@
 #include "platform/engine/camera.h"
 
-#include <numbers>
-
 #include "platform/engine/ui/layout.h"
 
 namespace engine {
@@ -15,14 +13,6 @@ vec2 camera::canvas_to_world(vec2 canvas_point) const {
     affine2 back;
     if (!world_to_canvas().invert(back)) return position;
     return back.apply(canvas_point);
-}
-
-affine2 world_transform(const game_object& object) {
-    const game_object* parent = object.parent();
-    const affine2 above = (parent && !parent->is_interface) ? world_transform(*parent) : affine2{};
-    const float turn = object.rotation * std::numbers::pi_v<float> / 180.0f;
-    return above * affine2::translate({object.position.x, object.position.y}) * affine2::rotate(turn) *
-           affine2::scale(object.scale);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
+#include "platform/engine/world_transform.h"
 
 namespace engine {
 
@@ -20,9 +21,5 @@ class camera : public component {
     affine2 world_to_canvas() const;
     vec2 canvas_to_world(vec2 canvas_point) const;
 };
-
-// Where a world object stands: its position, rotation (degrees, counter-clockwise) and scale, after
-// those of its world parents.
-affine2 world_transform(const game_object& object);
 
 }  // namespace engine

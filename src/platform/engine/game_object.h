@@ -39,6 +39,13 @@ class game_object : public tracked {
     vec2 scale{1, 1};
     rect_layout layout;
     bool is_interface = false;
+    // The place in the world, after the world parents (see world_transform.h); the setters rewrite the
+    // local position and rotation so the object lands there, keeping z.
+    vec2 world_position() const;
+    float world_rotation() const;  // degrees, counter-clockwise
+    void set_world_position(vec2 world);
+    void set_world_rotation(float degrees);
+    void set_world_pose(vec2 world, float degrees);
     float opacity = 1.0f;  // multiplies the alpha of everything drawn for this object and below
 
     // Tree.
@@ -51,6 +58,10 @@ class game_object : public tracked {
     game_object* child(int index) const;
     game_object* find_child(const std::string& name) const;  // direct child by name
     void set_parent(game_object* new_parent);                // null makes it a root of its scene
+    // With keep_world_place, the local transform is rewritten so the object stays where it stands in
+    // the world (a pooled item returning to its pool, an arrow sticking in a target). Interface
+    // objects are placed by their layout and reparent as with set_parent(new_parent).
+    void set_parent(game_object* new_parent, bool keep_world_place);
     int sibling_index() const;
     void set_sibling_index(int index);
     void set_as_last_sibling();

@@ -65,6 +65,7 @@ void runtime::frame(float real_dt) {
         }
         for (component* c : visible_components())
             if (c->visible()) lifecycle::guarded("fixed_update", [c] { c->fixed_update(); });
+        lifecycle::guarded("physics step", [&] { scenes_.fixed_step(game_time::fixed_step); });
         for (auto& hook : fixed_step_hooks)
             lifecycle::guarded("physics step", [&] { hook(game_time::fixed_step); });
     }

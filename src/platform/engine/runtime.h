@@ -65,7 +65,7 @@ class runtime {
 
     // One frame of `real_dt` seconds: scene switch, fixed steps, updates, timers, destruction.
     void frame(float real_dt);
-    // Called once per fixed step after the components' fixed_update (the physics world steps here).
+    // Called once per fixed step, after the components' fixed_update and the scenes' physics worlds.
     std::vector<std::function<void(float)>> fixed_step_hooks;
 
     // Application lifecycle, as the device reports it.

@@ -30,7 +30,13 @@ void scene::go_live() {
         if (!r->awake_ && !r->destroying()) lifecycle::awaken(*r);
 }
 
+void scene::fixed_step(float seconds) {
+    // An extension may be added while others step (a body shown by a contact handler); walk by index.
+    for (std::size_t i = 0; i < extensions_.size(); ++i) extensions_[i]->on_fixed_step(seconds);
+}
+
 void scene::shut_down() {
+    for (auto& e : extensions_) e->on_scene_shut_down();
     for (auto& r : roots_) lifecycle::destroy_now(*r);
     live_ = false;
     doomed_.clear();

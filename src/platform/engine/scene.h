@@ -13,6 +13,10 @@ namespace engine {
 class scene_extension {
   public:
     virtual ~scene_extension() = default;
+    // Every fixed step of game time, after the components' fixed_update (the physics world steps here).
+    virtual void on_fixed_step(float /*seconds*/) {}
+    // The scene is about to tear its objects down: what they do on the way out is not play.
+    virtual void on_scene_shut_down() {}
 };
 
 class scene {
@@ -31,6 +35,8 @@ class scene {
     void go_live();
     // Runs the destroy hooks of everything and leaves an empty scene.
     void shut_down();
+    // One fixed step of the scene's extensions.
+    void fixed_step(float seconds);
     // Frees the objects marked for destruction during the frame.
     void collect_destroyed();
     void mark_for_destruction(game_object* object) { doomed_.push_back(object); }

@@ -90,6 +90,11 @@ void scene_manager::collect_destroyed() {
     if (current_) current_->collect_destroyed();
 }
 
+void scene_manager::fixed_step(float seconds) {
+    kept_->fixed_step(seconds);
+    if (current_) current_->fixed_step(seconds);
+}
+
 void scene_manager::shut_down() {
     background_.reset();
     if (current_) current_->shut_down();

@@ -46,6 +46,8 @@ class scene_manager {
     // Called by the game loop each frame: builds a background scene.
     void advance_background();
     void collect_destroyed();
+    // Called by the game loop each fixed step: the open scenes step their extensions.
+    void fixed_step(float seconds);
     void shut_down();
 
   private:

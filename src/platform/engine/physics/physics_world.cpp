@@ -1,0 +1,526 @@
+#include "platform/engine/physics/physics_world.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <map>
+#include <numbers>
+#include <unordered_map>
+#include <utility>
+
+#include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
+#include "platform/engine/lifecycle.h"
+#include "platform/engine/physics/body_record.h"
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/physics/rigid_body.h"
+#include "platform/engine/world_transform.h"
+
+namespace engine::physics {
+
+namespace {
+
+constexpr float radians_per_degree = std::numbers::pi_v<float> / 180.0f;
+constexpr int velocity_iterations = 8;
+constexpr int position_iterations = 3;
+// Below these, a difference between object and body is float noise from our own write-back.
+constexpr float moved_distance = 1e-4f;
+constexpr float moved_degrees = 1e-3f;
+
+collider* owner_of(b2Fixture* f) {
+    return reinterpret_cast<collider*>(f->GetUserData().pointer);
+}
+
+// Box2D reports begins and ends from inside its step, when nothing may change the world; they wait
+// here until the step is over.
+class contact_queue : public b2ContactListener {
+  public:
+    struct event {
+        bool begin;
+        bool trigger;
+        handle<collider> a, b;
+        std::uint64_t serial_a, serial_b;
+    };
+    std::vector<event> events;
+    bool muted = false;  // our own removals: their ends are dealt with by the world
+
+    void BeginContact(b2Contact* contact) override { note(contact, true); }
+    void EndContact(b2Contact* contact) override { note(contact, false); }
+
+  private:
+    void note(b2Contact* contact, bool begin);
+};
+
+}  // namespace
+
+struct physics_world::state {
+    b2World world{b2Vec2(0, -9.81f)};
+    contact_queue listener;
+    std::vector<std::unique_ptr<body_record>> records;
+    std::unordered_map<const game_object*, body_record*> by_object;
+
+    // Touching collider pairs (lower address first). A pair may touch through several fixtures (the
+    // segments of an edge collider): enter on the first, exit on the last.
+    struct touch {
+        int count = 0;
+        bool trigger = false;
+    };
+    std::map<std::pair<const collider*, const collider*>, touch> touching;
+
+    // A touch ended by one side leaving: only the partner that stays is told.
+    struct exit_note {
+        handle<game_object> stays, leaves;
+        bool trigger;
+    };
+    std::deque<exit_note> pending_exits;
+    bool draining = false;
+    std::uint64_t next_serial = 1;
+};
+
+void contact_queue::note(b2Contact* contact, bool begin) {
+    if (muted) return;
+    collider* a = owner_of(contact->GetFixtureA());
+    collider* b = owner_of(contact->GetFixtureB());
+    if (!a || !b) return;
+    const bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    events.push_back({begin, trigger, handle<collider>(a), handle<collider>(b), 0, 0});
+}
+
+namespace {
+
+std::pair<const collider*, const collider*> pair_key(const collider* a, const collider* b) {
+    return a < b ? std::make_pair(a, b) : std::make_pair(b, a);
+}
+
+enum class touch_kind { contact_enter, contact_exit, trigger_enter, trigger_exit };
+
+// To every visible component of `target`, with `other`. Both are held by handle: a handler may tear
+// either down (destruction itself waits for the frame's end).
+void tell(const handle<game_object>& target, const handle<game_object>& other, touch_kind kind) {
+    game_object* t = target.get();
+    if (!t || !t->visible() || !other) return;
+    std::vector<handle<component>> list;
+    list.reserve(t->components().size());
+    for (auto& c : t->components()) list.emplace_back(c.get());
+    for (auto& h : list) {
+        component* c = h.get();
+        game_object* o = other.get();
+        if (!o) return;
+        if (!c || !c->visible()) continue;
+        switch (kind) {
+            case touch_kind::contact_enter:
+                lifecycle::guarded("on_contact_enter", [&] { c->on_contact_enter(*o); });
+                break;
+            case touch_kind::contact_exit:
+                lifecycle::guarded("on_contact_exit", [&] { c->on_contact_exit(*o); });
+                break;
+            case touch_kind::trigger_enter:
+                lifecycle::guarded("on_trigger_enter", [&] { c->on_trigger_enter(*o); });
+                break;
+            case touch_kind::trigger_exit:
+                lifecycle::guarded("on_trigger_exit", [&] { c->on_trigger_exit(*o); });
+                break;
+        }
+    }
+}
+
+void tell_both(game_object& a, game_object& b, touch_kind kind) {
+    const handle<game_object> ha(a), hb(b);
+    tell(ha, hb, kind);
+    tell(hb, ha, kind);
+}
+
+vec2 world_scale_of(const affine2& m) {
+    const float sx = std::sqrt(m.a * m.a + m.b * m.b);
+    const float sy = std::sqrt(m.c * m.c + m.d * m.d);
+    return {sx, m.determinant() < 0 ? -sy : sy};
+}
+
+float degrees_apart(float a, float b) {
+    return std::abs(std::remainder(a - b, 360.0f));
+}
+
+}  // namespace
+
+physics_world::physics_world() = default;
+
+physics_world::~physics_world() {
+    // The scene is ending; any component still pointing here (its object moved to another scene and
+    // not yet stepped there) is let go, and Box2D frees its own.
+    if (!state_) return;
+    for (auto& r : state_->records) {
+        if (r->rigid) {
+            r->rigid->record_ = nullptr;
+            r->rigid->world_ = nullptr;
+        }
+        for (auto& f : r->fixtures) {
+            f.owner->world_ = nullptr;
+            f.owner->serial_ = 0;
+        }
+    }
+}
+
+physics_world& physics_world::of(scene& s) {
+    physics_world& w = s.extension<physics_world>();
+    w.scene_ = &s;
+    return w;
+}
+
+void physics_world::set_gravity(vec2 g) {
+    gravity_ = g;
+    if (state_) state_->world.SetGravity({g.x, g.y});
+}
+
+std::size_t physics_world::body_count() const {
+    return state_ ? state_->records.size() : 0;
+}
+
+body_record& physics_world::record_for(game_object& object) {
+    if (!state_) {
+        state_ = std::make_unique<state>();
+        state_->world.SetGravity({gravity_.x, gravity_.y});
+        state_->world.SetContactListener(&state_->listener);
+    }
+    if (auto it = state_->by_object.find(&object); it != state_->by_object.end()) return *it->second;
+    const affine2 m = world_transform(object);
+    b2BodyDef def;
+    def.type = b2_staticBody;
+    def.position = {m.tx, m.ty};
+    def.angle = rotation_degrees(m) * radians_per_degree;
+    auto rec = std::make_unique<body_record>();
+    rec->object = &object;
+    rec->body = state_->world.CreateBody(&def);
+    rec->synced_position = {m.tx, m.ty};
+    rec->synced_rotation = rotation_degrees(m);
+    body_record& out = *rec;
+    state_->by_object[&object] = rec.get();
+    state_->records.push_back(std::move(rec));
+    return out;
+}
+
+void physics_world::drop_record_if_empty(body_record& record) {
+    if (record.rigid || !record.fixtures.empty()) return;
+    state_->listener.muted = true;
+    state_->world.DestroyBody(record.body);
+    state_->listener.muted = false;
+    state_->by_object.erase(record.object);
+    auto& all = state_->records;
+    all.erase(std::find_if(all.begin(), all.end(), [&](auto& r) { return r.get() == &record; }));
+}
+
+void physics_world::attach(collider& c) {
+    if (closing_ || c.world_) return;
+    game_object& obj = c.object();
+    body_record& rec = record_for(obj);
+    const std::vector<b2Fixture*> made = make_fixtures(*rec.body, c, world_scale_of(world_transform(obj)));
+    if (made.empty()) {
+        drop_record_if_empty(rec);
+        return;
+    }
+    for (b2Fixture* f : made) rec.fixtures.push_back({&c, f});
+    c.world_ = this;
+    c.serial_ = state_->next_serial++;
+    apply_mass(rec);
+}
+
+void physics_world::detach(collider& c, bool quiet) {
+    if (c.world_ != this || !state_) return;
+    c.world_ = nullptr;
+    c.serial_ = 0;  // contacts noted before now are stale
+    end_touches_of(c, quiet);
+    auto it = state_->by_object.find(&c.object());
+    if (it != state_->by_object.end()) {
+        body_record& rec = *it->second;
+        state_->listener.muted = true;
+        for (auto& f : rec.fixtures)
+            if (f.owner == &c) rec.body->DestroyFixture(f.fixture);
+        state_->listener.muted = false;
+        std::erase_if(rec.fixtures, [&](auto& f) { return f.owner == &c; });
+        apply_mass(rec);
+        drop_record_if_empty(rec);
+    }
+    deliver_pending_exits();
+}
+
+void physics_world::attach(rigid_body& b) {
+    if (closing_ || b.world_) return;
+    body_record& rec = record_for(b.object());
+    rec.rigid = &b;
+    b.record_ = &rec;
+    b.world_ = this;
+    b.apply_settings();
+}
+
+void physics_world::detach(rigid_body& b, bool quiet) {
+    if (b.world_ != this || !state_) return;
+    body_record& rec = *b.record_;
+    rec.rigid = nullptr;
+    b.record_ = nullptr;
+    b.world_ = nullptr;
+    // It comes back at rest.
+    b.velocity_ = {};
+    b.angular_velocity_ = 0;
+    if (!b.object().visible() || quiet) {
+        // The whole object is leaving: take its colliders out now, so partners hear of it at once.
+        std::vector<collider*> owners;
+        for (auto& f : rec.fixtures)
+            if (std::find(owners.begin(), owners.end(), f.owner) == owners.end()) owners.push_back(f.owner);
+        if (owners.empty()) {
+            drop_record_if_empty(rec);
+            return;
+        }
+        for (collider* c : owners) detach(*c, quiet);  // the last one drops the record
+        return;
+    }
+    retype(rec, body_type::static_body);
+    drop_record_if_empty(rec);
+}
+
+void physics_world::retype(body_record& rec, body_type type) {
+    const b2BodyType to = type == body_type::dynamic_body     ? b2_dynamicBody
+                          : type == body_type::kinematic_body ? b2_kinematicBody
+                                                              : b2_staticBody;
+    if (rec.body->GetType() == to) return;
+    // Box2D drops the body's contacts and finds them again: end the touches now, in our own order,
+    // and let the next step begin them anew.
+    for (auto& f : rec.fixtures) end_touches_of(*f.owner, false);
+    state_->listener.muted = true;
+    rec.body->SetType(to);
+    state_->listener.muted = false;
+    apply_mass(rec);
+    deliver_pending_exits();
+}
+
+void physics_world::end_touches_of(const collider& c, bool quiet) {
+    auto& touching = state_->touching;
+    for (auto it = touching.begin(); it != touching.end();) {
+        if (it->first.first != &c && it->first.second != &c) {
+            ++it;
+            continue;
+        }
+        const collider* partner = it->first.first == &c ? it->first.second : it->first.first;
+        if (!quiet && !closing_)
+            state_->pending_exits.push_back({handle<game_object>(partner->object()),
+                                             handle<game_object>(c.object()), it->second.trigger});
+        it = touching.erase(it);
+    }
+}
+
+void physics_world::deliver_pending_exits() {
+    if (!state_ || state_->draining) return;  // the delivery under way sends them when it can
+    state_->draining = true;
+    while (!state_->pending_exits.empty()) {
+        state::exit_note note = state_->pending_exits.front();
+        state_->pending_exits.pop_front();
+        if (!closing_)
+            tell(note.stays, note.leaves, note.trigger ? touch_kind::trigger_exit : touch_kind::contact_exit);
+    }
+    state_->draining = false;
+}
+
+void physics_world::push_moved_objects(bool may_rehome) {
+    std::vector<handle<game_object>> moved_away;
+    for (auto& r : state_->records) {
+        game_object& obj = *r->object;
+        if (obj.owner() != scene_) {
+            moved_away.emplace_back(obj);
+            continue;
+        }
+        const affine2 m = world_transform(obj);
+        const vec2 at{m.tx, m.ty};
+        const float turn = rotation_degrees(m);
+        const vec2 d = at - r->synced_position;
+        if (std::abs(d.x) <= moved_distance && std::abs(d.y) <= moved_distance &&
+            degrees_apart(turn, r->synced_rotation) <= moved_degrees)
+            continue;
+        r->body->SetTransform({at.x, at.y}, turn * radians_per_degree);
+        if (r->body->GetType() != b2_staticBody) r->body->SetAwake(true);
+        r->synced_position = at;
+        r->synced_rotation = turn;
+    }
+    if (may_rehome)
+        for (auto& h : moved_away)
+            if (game_object* obj = h.get()) rehome(*obj);
+}
+
+void physics_world::rehome(game_object& object) {
+    // Moved to another scene (kept across scenes): its parts leave this world and join that one.
+    std::vector<collider*> colliders;
+    rigid_body* rigid = nullptr;
+    if (auto it = state_->by_object.find(&object); it != state_->by_object.end()) {
+        rigid = it->second->rigid;
+        for (auto& f : it->second->fixtures)
+            if (std::find(colliders.begin(), colliders.end(), f.owner) == colliders.end())
+                colliders.push_back(f.owner);
+    }
+    const vec2 v = rigid ? rigid->velocity() : vec2{};
+    const float w = rigid ? rigid->angular_velocity() : 0;
+    for (collider* c : colliders) detach(*c, false);
+    if (rigid) detach(*rigid, false);
+    if (!object.visible() || !object.owner()) return;
+    physics_world& there = of(*object.owner());
+    for (collider* c : colliders) there.attach(*c);
+    if (rigid) {
+        rigid->velocity_ = v;
+        rigid->angular_velocity_ = w;
+        there.attach(*rigid);
+    }
+}
+
+void physics_world::pull_moved_bodies() {
+    for (auto& r : state_->records) {
+        const b2Body& body = *r->body;
+        if (body.GetType() == b2_staticBody || !body.IsAwake()) continue;
+        const b2Vec2 p = body.GetPosition();
+        const float turn = body.GetAngle() / radians_per_degree;
+        r->object->set_world_pose({p.x, p.y}, turn);
+        r->synced_position = {p.x, p.y};
+        r->synced_rotation = turn;
+    }
+}
+
+void physics_world::deliver_contacts() {
+    std::vector<contact_queue::event> events;
+    events.swap(state_->listener.events);
+    state_->draining = true;  // exits of removals wait for the end of the current delivery
+    for (const auto& e : events) {
+        collider* a = e.a.get();
+        collider* b = e.b.get();
+        // Gone, or out and back in since Box2D saw them: the news is stale.
+        if (!a || !b || a->world_ != this || b->world_ != this || a->serial_ != e.serial_a ||
+            b->serial_ != e.serial_b)
+            continue;
+        const auto key = pair_key(a, b);
+        if (e.begin) {
+            auto& t = state_->touching[key];
+            if (t.count++ == 0) {
+                t.trigger = e.trigger;
+                if (!closing_)
+                    tell_both(a->object(), b->object(),
+                              e.trigger ? touch_kind::trigger_enter : touch_kind::contact_enter);
+            }
+        } else {
+            auto it = state_->touching.find(key);
+            if (it != state_->touching.end() && --it->second.count == 0) {
+                const bool trigger = it->second.trigger;
+                state_->touching.erase(it);
+                if (!closing_)
+                    tell_both(a->object(), b->object(),
+                              trigger ? touch_kind::trigger_exit : touch_kind::contact_exit);
+            }
+        }
+        state_->draining = false;
+        deliver_pending_exits();
+        state_->draining = true;
+    }
+    state_->draining = false;
+}
+
+void physics_world::step(float seconds) {
+    if (!state_ || closing_ || seconds <= 0) return;
+    push_moved_objects(true);
+    // Box2D notes contacts inside the step; give each note the serials its colliders have now.
+    const std::size_t before = state_->listener.events.size();
+    state_->world.Step(seconds, velocity_iterations, position_iterations);
+    for (std::size_t i = before; i < state_->listener.events.size(); ++i) {
+        auto& e = state_->listener.events[i];
+        if (collider* a = e.a.get()) e.serial_a = a->serial_;
+        if (collider* b = e.b.get()) e.serial_b = b->serial_;
+    }
+    pull_moved_bodies();
+    deliver_contacts();
+}
+
+// Queries: objects moved by game code since the last step are put in place first, so a query sees
+// the world as the game last left it.
+
+namespace {
+
+bool passes(const query_filter& filter, b2Fixture* f, const collider* c) {
+    return c && (filter.layers & layer_bit(c->layer)) && (filter.triggers || !f->IsSensor());
+}
+
+class ray_collector : public b2RayCastCallback {
+  public:
+    ray_collector(query_filter filter, bool nearest_only) : filter_(filter), nearest_only_(nearest_only) {}
+    std::vector<ray_hit> hits;
+
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        collider* c = owner_of(f);
+        if (!passes(filter_, f, c)) return -1;  // as if it were not there
+        const ray_hit hit{&c->object(), c, {point.x, point.y}, {normal.x, normal.y}, fraction};
+        if (!nearest_only_) {
+            hits.push_back(hit);
+            return 1;  // go on to the ray's end
+        }
+        hits.assign(1, hit);
+        return fraction;  // only nearer shapes from now on
+    }
+
+  private:
+    query_filter filter_;
+    bool nearest_only_;
+};
+
+class point_collector : public b2QueryCallback {
+  public:
+    point_collector(b2Vec2 point, query_filter filter) : point_(point), filter_(filter) {}
+    std::vector<collider*> found;
+
+    bool ReportFixture(b2Fixture* f) override {
+        collider* c = owner_of(f);
+        if (passes(filter_, f, c) && f->TestPoint(point_) &&
+            std::find(found.begin(), found.end(), c) == found.end())
+            found.push_back(c);
+        return true;
+    }
+
+  private:
+    b2Vec2 point_;
+    query_filter filter_;
+};
+
+}  // namespace
+
+std::optional<ray_hit> physics_world::ray_cast(vec2 origin, vec2 direction, float distance,
+                                               query_filter filter) {
+    std::vector<ray_hit> hits = cast(origin, direction, distance, filter, true);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<ray_hit> physics_world::ray_cast_all(vec2 origin, vec2 direction, float distance,
+                                                 query_filter filter) {
+    std::vector<ray_hit> hits = cast(origin, direction, distance, filter, false);
+    std::stable_sort(hits.begin(), hits.end(), [](auto& a, auto& b) { return a.fraction < b.fraction; });
+    return hits;
+}
+
+std::vector<ray_hit> physics_world::cast(vec2 origin, vec2 direction, float distance, query_filter filter,
+                                         bool nearest_only) {
+    const float length = std::sqrt(direction.x * direction.x + direction.y * direction.y);
+    // Box2D cannot cast a ray of no length.
+    if (!state_ || length <= 0 || !(distance > 0) || !std::isfinite(distance)) return {};
+    push_moved_objects(false);
+    const b2Vec2 from{origin.x, origin.y};
+    const b2Vec2 to{origin.x + direction.x / length * distance, origin.y + direction.y / length * distance};
+    ray_collector collector(filter, nearest_only);
+    state_->world.RayCast(&collector, from, to);
+    return std::move(collector.hits);
+}
+
+std::vector<collider*> physics_world::colliders_at(vec2 point, query_filter filter) {
+    if (!state_) return {};
+    push_moved_objects(false);
+    const b2Vec2 p{point.x, point.y};
+    b2AABB box;
+    box.lowerBound = p - b2Vec2(b2_linearSlop, b2_linearSlop);
+    box.upperBound = p + b2Vec2(b2_linearSlop, b2_linearSlop);
+    point_collector collector(p, filter);
+    state_->world.QueryAABB(&collector, box);
+    return std::move(collector.found);
+}
+
+}  // namespace engine::physics
