@@ -274,8 +274,11 @@ void physics_world::detach(rigid_body& b, bool quiet) {
         for (collider* c : owners) detach(*c, quiet);  // the last one drops the record
         return;
     }
+    game_object* obj = &b.object();
     retype(rec, body_type::static_body);
-    drop_record_if_empty(rec);
+    // The exits told by retype may have taken the colliders (and the record) out already.
+    if (auto it = state_->by_object.find(obj); it != state_->by_object.end())
+        drop_record_if_empty(*it->second);
 }
 
 void physics_world::retype(body_record& rec, body_type type) {

@@ -47,8 +47,9 @@ rigid_body::~rigid_body() {
 }
 
 void rigid_body::apply_settings() {
-    b2Body& body = *record_->body;
     world_->retype(*record_, type_);
+    if (!record_) return;  // a touch ended by the change hid the object, and the body went with it
+    b2Body& body = *record_->body;
     body.SetGravityScale(gravity_scale_);
     body.SetFixedRotation(fixed_rotation_);
     body.SetLinearDamping(linear_damping_);
