@@ -98,6 +98,32 @@ TEST_F(pointer_router_test, hidden_objects_take_nothing_and_a_pointer_target_sto
     EXPECT_EQ(card->ups, 1);
 }
 
+// The list keeps no geometry between presses: a tween that scales a panel or turns a button moves
+// where they are touched at once.
+TEST_F(pointer_router_test, turned_and_scaled_objects_are_touched_where_they_are_drawn) {
+    engine::game_object *panel = nullptr, *turned = nullptr;
+    open_scene([&](engine::scene& s) {
+        auto& root = canvas(s);
+        panel = &at(root, "panel", {100, 100, 400, 400});
+        panel->layout.pivot = {0.5f, 0.5f};
+        panel->layout.position = {300, 300};  // centred on (300, 300)
+        int unused = 0;
+        button(at(*panel, "Panel.Tap", {0, 0, 100, 100}), unused);  // the panel's top left corner
+        turned = &at(root, "Turned.Tap", {700, 700, 200, 20});
+        turned->layout.pivot = {0.5f, 0.5f};
+        turned->layout.position = {800, 710};  // a bar centred on (800, 710)
+        button(*turned, unused);
+    });
+    EXPECT_EQ(engine::input::hit(rt, {120, 120})->name(), "Panel.Tap");
+    panel->scale = {0.5f, 0.5f};  // shrunk about its centre: its corner moves to (200, 200)
+    EXPECT_EQ(engine::input::hit(rt, {120, 120})->name(), "Canvas");
+    EXPECT_EQ(engine::input::hit(rt, {220, 220})->name(), "Panel.Tap");
+    EXPECT_EQ(engine::input::hit(rt, {890, 710})->name(), "Turned.Tap");
+    turned->rotation = 90;  // now upright: 20 wide, 200 high
+    EXPECT_EQ(engine::input::hit(rt, {890, 710})->name(), "Canvas");
+    EXPECT_EQ(engine::input::hit(rt, {800, 790})->name(), "Turned.Tap");
+}
+
 TEST_F(pointer_router_test, a_release_clicks_only_where_the_press_began_and_leaving_cancels) {
     int clicks = 0;
     engine::ui::button* b = nullptr;

@@ -19,11 +19,10 @@ rect overlap(const rect& a, const rect& b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-template <typename T>
-const T* shown(const game_object& o) {
-    const T* c = o.get_component<T>();
-    return c && c->visible() ? c : nullptr;
+bool upright(const affine2& m) {
+    return m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1;
 }
+
 }  // namespace
 
 bool world_sprite_contains(const game_object& o, const sprite_renderer& s, vec2 world_point) {
@@ -71,15 +70,24 @@ void hit_list::collect(game_object& o, int parent, int clip) {
     e.object = &o;
     e.parent = parent;
     e.clip = clip;
-    e.always = shown<ui::button>(o) || shown<ui::input_field>(o) || shown<ui::scroll_rect>(o) ||
-               shown<ui::pointer_target>(o);
-    e.slider = shown<ui::slider>(o);
     e.images_begin = static_cast<std::uint32_t>(images_.size());
-    for (auto& c : o.components())
-        if (auto* img = dynamic_cast<const ui::image*>(c.get()); img && img->visible())
+    bool scrolls = false;
+    // One look at each component: this runs for every shown object whenever the tree changes.
+    for (auto& c : o.components()) {
+        const component* k = c.get();
+        if (!k->visible()) continue;
+        if (auto* img = dynamic_cast<const ui::image*>(k)) {
             images_.push_back(img);
+        } else if (dynamic_cast<const ui::button*>(k) || dynamic_cast<const ui::input_field*>(k) ||
+                   dynamic_cast<const ui::pointer_target*>(k)) {
+            e.always = true;
+        } else if (dynamic_cast<const ui::scroll_rect*>(k)) {
+            e.always = scrolls = true;
+        } else if (auto* slider = dynamic_cast<const ui::slider*>(k); slider && !e.slider) {
+            e.slider = slider;
+        }
+    }
     e.images_end = static_cast<std::uint32_t>(images_.size());
-    const bool scrolls = shown<ui::scroll_rect>(o) != nullptr;
     if (e.always || e.slider || e.images_end > e.images_begin) takers_.push_back(index);
     entries_.push_back(e);
     for (auto& ch : o.children()) collect(*ch, index, scrolls ? index : clip);
@@ -93,16 +101,33 @@ bool hit_list::takes_now(const entry& e) const {
     return false;
 }
 
+ui::placement hit_list::place(const entry& e) {
+    if (e.parent < 0) return ui::place_in(*e.object, whole_canvas, affine2{});
+    const ui::placement& up = placed(e.parent);
+    return ui::place_in(*e.object, up.local, up.to_canvas);
+}
+
+// ui::covers(place(e), at), without the matrices for the common case of an upright object of its own
+// size under upright parents: the same sums, in the same order, on the rectangle and the offset alone.
+bool hit_list::lies_under(const entry& e, vec2 at) {
+    const game_object& o = *e.object;
+    const ui::placement* up = e.parent < 0 ? nullptr : &placed(e.parent);
+    const affine2 none{};
+    const affine2& above = up ? up->to_canvas : none;
+    if (!upright(above) || o.rotation != 0 || !(o.scale == vec2{1, 1})) return ui::covers(place(e), at);
+    const rect local = ui::rect_within(o, up ? up->local : whole_canvas);
+    const vec2 pivot{local.x + o.layout.pivot.x * local.w, local.y + o.layout.pivot.y * local.h};
+    const vec2 offset = (pivot + vec2{o.position.x, o.position.y}) - pivot;
+    return local.contains({at.x - (offset.x + above.tx), at.y - (offset.y + above.ty)});
+}
+
+// Kept for the rest of the press: its children need it too.
 const ui::placement& hit_list::placed(int index) {
     entry& e = entries_[static_cast<std::size_t>(index)];
-    if (e.stamp == stamp_) return e.placed;
-    if (e.parent < 0) {
-        e.placed = ui::place_in(*e.object, whole_canvas, affine2{});
-    } else {
-        const ui::placement& up = placed(e.parent);
-        e.placed = ui::place_in(*e.object, up.local, up.to_canvas);
+    if (e.stamp != stamp_) {
+        e.placed = place(e);
+        e.stamp = stamp_;
     }
-    e.stamp = stamp_;
     return e.placed;
 }
 
@@ -123,9 +148,12 @@ game_object* hit_list::hit_interface(scene& s, vec2 at) {
     ++stamp_;
     // Drawing order puts later entries on top: the first one found from the end wins.
     for (auto it = takers_.rbegin(); it != takers_.rend(); ++it) {
+        // The place first: most entries are elsewhere, and their components need not be read at all.
+        // A parent's placement is kept for its children; the entry's own is not kept unless a child
+        // asked for it already.
         const entry& e = entries_[static_cast<std::size_t>(*it)];
-        if (!takes_now(e) || !clip_of(*it).contains(at)) continue;
-        if (ui::covers(placed(*it), at)) return e.object;
+        if (!(e.stamp == stamp_ ? ui::covers(e.placed, at) : lies_under(e, at))) continue;
+        if (takes_now(e) && clip_of(*it).contains(at)) return e.object;
     }
     return nullptr;
 }

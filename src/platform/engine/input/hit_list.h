@@ -56,6 +56,8 @@ class hit_list : public scene_extension {
     void refresh(scene& s);
     void collect(game_object& o, int parent, int clip);
     bool takes_now(const entry& e) const;
+    ui::placement place(const entry& e);
+    bool lies_under(const entry& e, vec2 canvas_point);
     const ui::placement& placed(int index);
     rect clip_of(int index);
 
