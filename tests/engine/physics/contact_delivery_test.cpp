@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -86,6 +87,57 @@ INSTANTIATE_TEST_SUITE_P(
                               },
                               2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Two colliders meet only when each has the other's layer in its mask.
+struct masks {
+    const char* name;
+    std::uint16_t ground_meets, ball_meets;
+    bool lands;
+};
+
+class layer_masks : public contact_delivery, public ::testing::WithParamInterface<masks> {};
+
+TEST_P(layer_masks, decide_whether_a_ball_lands_or_falls_through) {
+    engine::game_object* ball_obj = nullptr;
+    open_scene([&](engine::scene& s) {
+        auto& g = ground(s);
+        auto& floor = *g.get_component<ph::box_collider>();
+        floor.layer = 1;
+        floor.collides_with = GetParam().ground_meets;
+        g.add_component<touch_log>(lines);
+        ball_obj = &ball(s, "ball", {0, 1});
+        auto& round = *ball_obj->get_component<ph::circle_collider>();
+        round.layer = 2;
+        round.collides_with = GetParam().ball_meets;
+    });
+    run_seconds(1.5);
+    EXPECT_EQ(ball_obj->position.y > 0, GetParam().lands);
+    EXPECT_EQ(lines.empty(), !GetParam().lands);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    pairs, layer_masks,
+    ::testing::Values(masks{"both_meet", ph::all_layers, ph::layer_bit(1), true},
+                      masks{"ground_ignores_the_ball", static_cast<std::uint16_t>(~ph::layer_bit(2)),
+                            ph::all_layers, false},
+                      masks{"ball_ignores_the_ground", ph::all_layers, ph::layer_bit(3), false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(contact_delivery, changing_a_resting_body_to_kinematic_ends_its_touch_and_a_later_one_begins_anew) {
+    engine::game_object* ball_obj = nullptr;
+    open_scene([&](engine::scene& s) {
+        ground(s).add_component<touch_log>(lines);
+        ball_obj = &ball(s, "ball", {0, 0.3f});
+    });
+    run_seconds(0.5);
+    auto* rb = ball_obj->get_component<ph::rigid_body>();
+    rb->set_type(ph::body_type::kinematic_body);
+    EXPECT_EQ(lines, (strings{"ground contact_enter ball/Player", "ground contact_exit ball/Player"}));
+    rb->set_type(ph::body_type::dynamic_body);
+    run_seconds(0.5);
+    EXPECT_EQ(lines.back(), "ground contact_enter ball/Player");
+    EXPECT_EQ(lines.size(), 3u);
+}
 
 TEST_F(contact_delivery, destroying_the_ground_under_a_resting_ball_tells_the_ball) {
     engine::game_object* ground_obj = nullptr;

@@ -262,23 +262,17 @@ void physics_world::detach(rigid_body& b, bool quiet) {
     // It comes back at rest.
     b.velocity_ = {};
     b.angular_velocity_ = 0;
-    if (!b.object().visible() || quiet) {
-        // The whole object is leaving: take its colliders out now, so partners hear of it at once.
-        std::vector<collider*> owners;
-        for (auto& f : rec.fixtures)
-            if (std::find(owners.begin(), owners.end(), f.owner) == owners.end()) owners.push_back(f.owner);
-        if (owners.empty()) {
-            drop_record_if_empty(rec);
-            return;
-        }
-        for (collider* c : owners) detach(*c, quiet);  // the last one drops the record
+    // A rigid body leaves only with its object (hidden, destroyed, freed), even while the object's
+    // flag still reads visible during its teardown: take the colliders out now, so partners hear of
+    // it at once and nothing is left standing as a static body.
+    std::vector<collider*> owners;
+    for (auto& f : rec.fixtures)
+        if (std::find(owners.begin(), owners.end(), f.owner) == owners.end()) owners.push_back(f.owner);
+    if (owners.empty()) {
+        drop_record_if_empty(rec);
         return;
     }
-    game_object* obj = &b.object();
-    retype(rec, body_type::static_body);
-    // The exits told by retype may have taken the colliders (and the record) out already.
-    if (auto it = state_->by_object.find(obj); it != state_->by_object.end())
-        drop_record_if_empty(*it->second);
+    for (collider* c : owners) detach(*c, quiet);  // the last one drops the record
 }
 
 void physics_world::retype(body_record& rec, body_type type) {
