@@ -26,6 +26,7 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     manager.statistics_panel = &menu_parts::build_player_card(menu);
     manager.color_name_panel = &menu_parts::build_color_name_panel(menu);
     engine::game_object& heroes = menu_parts::build_hero_panels(menu);
+    engine::game_object& games = menu_parts::build_mini_game_chooser(menu);
     menu_parts::build_content_panels(menu);
     engine::game_object& score = menu_parts::build_top_frame(menu);
     menu_parts::build_overlay_panels(menu);
@@ -41,6 +42,7 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     entries.panels.push_back(&statistics_object);
     entries.panels.push_back(&background);
     entries.panels.push_back(&heroes);
+    entries.panels.push_back(&games);
 }
 
 }  // namespace game_scenes

@@ -79,7 +79,6 @@ engine::game_object& placeholder_panel(menu_context& menu, const std::string& na
 void build_content_panels(menu_context& menu) {
     Panel_Manager& m = menu.manager;
     m.rewards_panel = &placeholder_panel(menu, "rewards_panel", "UI.TrophyRoad", "UI/Trophy");
-    m.event_panel = &placeholder_panel(menu, "event_panel", "UI.MiniGames", "UI/Play");
 
     m.shop_panel = &placeholder_panel(menu, "shop_panel", "UI.Shop", "UI/Shop");
     wide_button(*m.shop_panel, "Panel_Manager.Open_Shop_Backgound_panel", {0.5f, 1}, {0, -220}, "UI/Button",

@@ -81,18 +81,9 @@ engine::game_object& build_main_panel(menu_context& menu) {
     auto& hero_title_text = scene_kit::label(hero_title, "UI.YourHero", 48);
     hero_title_text.bold = hero_title_text.outline = true;
 
-    // The mini-game chooser: the chosen game and the play button go here; the chooser panel opens
-    // from its button.
+    // The chosen mini-game, its Play button and the chest store (scenes/menu_mini_games.cpp).
     engine::game_object& game = scene_kit::filled(panel, "game_place", 40, 1160, 40, 450);
     scene_kit::image(game, "UI/Panel_lilac", {1, 1, 1, 0.55f}).raycast_target = false;
-    engine::game_object& choose =
-        scene_kit::placed(game, "Panel_Manager.Open_event_panel", {0.5f, 0.5f}, {0, 0}, {640, 170});
-    scene_kit::image(choose, "UI/Button_orange");
-    scene_kit::animated_button(choose, [&manager] { manager.Open_event_panel(); });
-    engine::game_object& choose_icon = scene_kit::placed(choose, "Icon", {0, 0.5f}, {90, 0}, {110, 110});
-    scene_kit::image(choose_icon, "UI/Play").raycast_target = false;
-    engine::game_object& choose_text = scene_kit::filled(choose, "Caption", 160, 10, 24, 10);
-    scene_kit::label(choose_text, "UI.ChooseGame", 50, scene_kit::ink).bold = true;
 
     engine::game_object& row = scene_kit::filled(panel, "Buttons", row_margin, 1500, row_margin, 40);
     const round_entry entries[] = {

@@ -51,6 +51,10 @@ engine::game_object& add_hero_entry(const engine::object_template& entry, engine
 // list's object, whose start-up counts the heroes ready to level up.
 engine::game_object& build_hero_panels(menu_context& menu);
 
+// The chosen mini-game on the main panel with Play and the chest store, and the chooser panel;
+// answers the object of Game_Panel, whose start-up shows the chosen game.
+engine::game_object& build_mini_game_chooser(menu_context& menu);
+
 // The panels filled by the heroes, rewards, shop, mini-game and mail screens: each exists, opens and
 // closes, and shows its title until its content is authored.
 void build_content_panels(menu_context& menu);
