@@ -83,7 +83,7 @@ engine::game_object& build_main_panel(menu_context& menu) {
 
     // The chosen mini-game, its Play button and the chest store (scenes/menu_mini_games.cpp).
     engine::game_object& game = scene_kit::filled(panel, "game_place", 40, 1160, 40, 450);
-    scene_kit::image(game, "UI/Panel_lilac", {1, 1, 1, 0.55f}).raycast_target = false;
+    scene_kit::image(game, "UI/Panel_dark", {1, 1, 1, 0.95f}).raycast_target = false;
 
     engine::game_object& row = scene_kit::filled(panel, "Buttons", row_margin, 1500, row_margin, 40);
     const round_entry entries[] = {

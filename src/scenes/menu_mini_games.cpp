@@ -42,8 +42,8 @@ void build_main_panel_part(menu_context& menu, Game_Panel& games) {
     picture(hint, "UI/Menu");
 
     engine::game_object& name = scene_kit::placed(*place, "name_event_t", {0, 0}, {530, 80}, {440, 80});
-    auto& name_text = scene_kit::label(name, "MiniGame.Name_7", 50, scene_kit::ink);
-    name_text.bold = true;
+    auto& name_text = scene_kit::label(name, "MiniGame.Name_7", 50);
+    name_text.bold = name_text.outline = true;
     games.name_event_t = &name_text;
 
     engine::game_object& play =
@@ -87,16 +87,16 @@ void build_chooser(menu_context& menu, Game_Panel& games) {
     for (int n = 0; n < Game_Panel::game_count; ++n) {
         const int page = n / 4, slot = n % 4;
         const engine::vec2 anchor{(static_cast<float>(page) + (slot % 2 == 0 ? 0.27f : 0.73f)) / 2.0f,
-                                  slot < 2 ? 0.27f : 0.73f};
+                                  slot < 2 ? 0.25f : 0.75f};
         engine::game_object& cell =
-            scene_kit::placed(content, "Game_Panel.Chose_" + std::to_string(n), anchor, {0, 0}, {420, 560});
+            scene_kit::placed(content, "Game_Panel.Chose_" + std::to_string(n), anchor, {0, 0}, {440, 540});
         scene_kit::image(cell, "UI/Panel");
         scene_kit::animated_button(cell, [&games, n] { games.Chose(n); });
-        picture(scene_kit::placed(cell, "Picture", {0.5f, 0}, {0, 200}, {330, 330}), game_pictures[n]);
-        engine::game_object& name = scene_kit::placed(cell, "Name", {0.5f, 1}, {0, -110}, {390, 70});
+        picture(scene_kit::placed(cell, "Picture", {0.5f, 0}, {0, 165}, {270, 270}), game_pictures[n]);
+        engine::game_object& name = scene_kit::placed(cell, "Name", {0.5f, 1}, {0, -185}, {410, 66});
         scene_kit::label(name, "MiniGame.Name_" + std::to_string(n), 44, scene_kit::ink).bold = true;
-        engine::game_object& about = scene_kit::placed(cell, "Description", {0.5f, 1}, {0, -45}, {390, 64});
-        scene_kit::label(about, "MiniGame.Description_" + std::to_string(n), 26, scene_kit::ink);
+        engine::game_object& about = scene_kit::placed(cell, "Description", {0.5f, 1}, {0, -82}, {410, 140});
+        scene_kit::label(about, "MiniGame.Description_" + std::to_string(n), 30, scene_kit::ink);
     }
 
     engine::game_object& track = scene_kit::placed(panel, "scrollbar", {0.5f, 1}, {0, -300}, {700, 14});
@@ -108,8 +108,8 @@ void build_chooser(menu_context& menu, Game_Panel& games) {
     games.active_button = resources.picture("UI/Dot_active");
     games.noActive_button = resources.picture("UI/Dot_inactive");
     for (int page = 0; page < 2; ++page) {
-        engine::game_object& dot = scene_kit::placed(panel, "Page_" + std::to_string(page + 1), {0.5f, 1},
-                                                     {page == 0 ? -60.0f : 60.0f, -200}, {80, 80});
+        engine::game_object& dot = scene_kit::placed(panel, "Game_Panel.ClickScroll_" + std::to_string(page),
+                                                     {0.5f, 1}, {page == 0 ? -60.0f : 60.0f, -200}, {80, 80});
         auto& img = scene_kit::image(dot, page == 0 ? "UI/Dot_active" : "UI/Dot_inactive");
         img.preserve_aspect = true;
         scene_kit::button(dot, [&games, page] { games.ClickScroll(static_cast<float>(page)); });

@@ -28,11 +28,13 @@
 #include "menu/localization_table.h"
 #include "menu/menu_fixture.h"
 #include "menu/panel_manager.h"
+#include "minigames/game_panel.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/system_language.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/placement.h"
+#include "platform/engine/ui/scroll.h"
 #include "platform/engine/ui/text.h"
 #include "platform/sdl/control_drawing.h"
 #include "platform/sdl/font_set.h"
@@ -142,10 +144,23 @@ struct text_check : menu_test::menu_fixture {
 
     // The visible texts under `root`: the localized ones, the game's own (names, figures) as they stand,
     // and empty fields' placeholders.
+    // A label scrolled out of its list is not on this screen: the player sees it after scrolling.
+    static bool scrolled_out_of_view(const engine::game_object& o) {
+        const engine::rect self = engine::ui::bounds(engine::ui::placement_of(o));
+        for (const engine::game_object* p = o.parent(); p; p = p->parent()) {
+            if (!p->get_component<engine::ui::scroll_rect>()) continue;
+            const engine::rect view = engine::ui::bounds(engine::ui::placement_of(*p));
+            if (self.x >= view.x + view.w || self.x + self.w <= view.x || self.y >= view.y + view.h ||
+                self.y + self.h <= view.y)
+                return true;
+        }
+        return false;
+    }
+
     std::vector<label> labels_under(engine::game_object& root) {
         std::vector<label> found;
         walk(root, [&](engine::game_object& o) {
-            if (!o.visible()) return;
+            if (!o.visible() || scrolled_out_of_view(o)) return;
             const auto* t = o.get_component<engine::ui::text>();
             const auto* field = o.get_component<engine::ui::input_field>();
             label l;
@@ -393,6 +408,11 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
         {"hero", "hero_info_panel", [&] { m.Open_hero_info_panel(); }},
         {"trophy road", "rewards_panel", [&] { m.Open_rewards_panel(); }},
         {"mini-games", "event_panel", [&] { m.Open_event_panel(); }},
+        {"mini-games, second page", "event_panel",
+         [&] {
+             m.Open_event_panel();
+             get("Game_Panel").get_component<Game_Panel>()->ClickScroll(1);
+         }},
         {"shop", "shop_panel", [&] { m.Open_shop_panel(); }},
         {"backgrounds", "shop_background_panel", [&] { m.Open_Shop_Backgound_panel(); }},
         {"season pass", "pass_panel", [&] { m.Open_pass_panel(); }},
