@@ -1,21 +1,42 @@
-// "Mini_game_0" .. "Mini_game_7": one scene per mini-game. The games themselves come with their own
-// components; every one carries its banners and the rewarded ad of the doubled reward.
+// "Mini_game_0" .. "Mini_game_7": one scene per mini-game. Each game's builder (scenes/mini_game_*.cpp)
+// lays out its play field on the shared session of scenes/mini_game_session.cpp; every scene carries
+// its banners and the rewarded ad of the doubled reward. A number whose game is not built yet gets a
+// placeholder that says so and still runs the session.
 #include <string>
 
 #include "scenes/ad_components.h"
 #include "scenes/game_scenes.h"
+#include "scenes/mini_game_builders.h"
 #include "scenes/mini_game_session.h"
 #include "scenes/scene_kit.h"
 
 namespace game_scenes {
 
-void build_mini_game_scene(engine::scene& scene, int number) {
-    engine::game_object& canvas = scene_kit::canvas(scene);
+namespace {
+void build_placeholder(engine::scene&, engine::game_object& canvas, int number) {
     scene_kit::image(canvas, "", engine::color::from_bytes(120, 180, 230));
     mini_game_session game = build_mini_game_session(canvas, {});
     engine::game_object& title = game.play_field.add_child("title_t");
     engine::ui::place(title, {0.5f, 0.3f}, {0, 0}, {900, 200});
     scene_kit::label(title, "MiniGame.Name_" + std::to_string(number), 90).outline = true;
+}
+
+// By mini-game number: 0 balloons, 1 tower jump, 2 random-course runner, 3 crossbow, 4 planet defence,
+// 5 flapping course, 6 crate climb, 7 memory cards.
+mini_game_builder builder_of(int number) {
+    switch (number) {
+        default:
+            return nullptr;
+    }
+}
+}  // namespace
+
+void build_mini_game_scene(engine::scene& scene, int number) {
+    engine::game_object& canvas = scene_kit::canvas(scene);
+    if (mini_game_builder build = builder_of(number))
+        build(scene, canvas);
+    else
+        build_placeholder(scene, canvas, number);
     add_mini_game_ad_components(scene, canvas);
 }
 

@@ -1,0 +1,11 @@
+#pragma once
+// The builders of the mini-game scenes, one per game (scenes/mini_game_<game>.cpp). Each builds its
+// play field and calls build_mini_game_session with its own rules.
+#include "platform/engine/game_object.h"
+#include "platform/engine/scene.h"
+
+namespace game_scenes {
+
+using mini_game_builder = void (*)(engine::scene& scene, engine::game_object& canvas);
+
+}  // namespace game_scenes
