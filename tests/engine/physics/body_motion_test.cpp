@@ -150,6 +150,48 @@ TEST_F(body_motion, a_hidden_body_is_out_of_the_world_and_comes_back_at_rest_whe
     EXPECT_NEAR(b->position.y, 3.0f, 0.05f);
 }
 
+TEST_F(body_motion, a_resting_body_falls_asleep_and_a_push_wakes_it) {
+    engine::game_object* b = nullptr;
+    open_scene([&](engine::scene& s) {
+        ground(s);
+        b = &ball(s, "ball", {0, 0.25f});
+    });
+    auto* rb = b->get_component<ph::rigid_body>();
+    run_seconds(2);
+    EXPECT_FALSE(rb->awake());
+    const float rest = b->position.y;
+    EXPECT_NEAR(rest, 0.25f, 0.02f);
+    rb->add_impulse({0, 1});
+    EXPECT_TRUE(rb->awake());
+    run_seconds(0.1);
+    EXPECT_GT(b->position.y, rest + 0.05f);
+
+    rb->set_sleeping_allowed(false);
+    run_seconds(3);
+    EXPECT_TRUE(rb->awake());
+}
+
+// The same impulse on a ball of density-made mass and on one set heavier.
+TEST_F(body_motion, a_set_mass_takes_less_speed_from_the_same_impulse) {
+    engine::game_object *light = nullptr, *heavy = nullptr;
+    open_scene([&](engine::scene& s) {
+        light = &ball(s, "light", {-2, 0});
+        heavy = &ball(s, "heavy", {2, 0});
+    });
+    auto* l = light->get_component<ph::rigid_body>();
+    auto* h = heavy->get_component<ph::rigid_body>();
+    const float density_mass = 3.14159265f * 0.25f * 0.25f;  // density 1, radius 0.25
+    EXPECT_NEAR(l->mass(), density_mass, 1e-4f);
+    h->set_mass(4 * density_mass);
+    EXPECT_NEAR(h->mass(), 4 * density_mass, 1e-4f);
+    l->add_impulse({density_mass, 0});
+    h->add_impulse({density_mass, 0});
+    EXPECT_NEAR(l->velocity().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(h->velocity().x, 0.25f, 1e-4f);
+    h->set_mass(0);  // back to density
+    EXPECT_NEAR(h->mass(), density_mass, 1e-4f);
+}
+
 TEST_F(body_motion, a_kinematic_body_moves_by_its_velocity_alone) {
     engine::game_object* b = nullptr;
     open_scene([&](engine::scene& s) {

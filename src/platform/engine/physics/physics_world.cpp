@@ -369,9 +369,12 @@ void physics_world::rehome(game_object& object) {
 void physics_world::pull_moved_bodies() {
     for (auto& r : state_->records) {
         const b2Body& body = *r->body;
-        if (body.GetType() == b2_staticBody || !body.IsAwake()) continue;
+        if (body.GetType() == b2_staticBody) continue;
+        // Sleeping bodies stay put; one that fell asleep in this step still moved in it.
         const b2Vec2 p = body.GetPosition();
         const float turn = body.GetAngle() / radians_per_degree;
+        if (p.x == r->synced_position.x && p.y == r->synced_position.y && turn == r->synced_rotation)
+            continue;
         r->object->set_world_pose({p.x, p.y}, turn);
         r->synced_position = {p.x, p.y};
         r->synced_rotation = turn;
