@@ -6,6 +6,9 @@
 #include "platform/engine/input/hit_test.h"
 #include "platform/engine/input/pointer_router.h"
 #include "platform/engine/input/pointer_shape.h"
+#include "platform/engine/input/touch_points.h"
+#include "platform/engine/physics/box_collider.h"
+#include "platform/engine/physics/circle_collider.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout.h"
@@ -89,6 +92,39 @@ TEST_F(world_hit_test, sprites_are_touched_through_the_camera_by_sorting_order_a
     EXPECT_EQ(engine::input::hit(rt, on_canvas(2.5f, 0.5f)), nullptr);
     rt.scenes().current()->roots().front()->get_component<engine::camera>()->position = {-1, 0};
     EXPECT_EQ(engine::input::hit(rt, on_canvas(2.5f, 0.5f)), high);
+}
+
+// With the physics world: a target is touched on its collider's outline; a wall's collider, which
+// wants no pointer, does not stop the finger.
+TEST_F(world_hit_test, colliders_give_their_outline_and_only_to_objects_that_want_the_pointer) {
+    engine::game_object *disc = nullptr, *behind = nullptr;
+    open_scene([&](engine::scene& s) {
+        s.create("Main Camera").add_component<engine::camera>();
+        behind = &sprite(s, "Game_4.Target_0", {3, 0, 0}, 0);
+        behind->add_component<balloon>();
+        auto& wall = s.create("wall");
+        wall.position = {3, 0, 0};
+        wall.add_component<engine::physics::box_collider>().size = {4, 4};
+        disc = &s.create("Game_4.Target_1");
+        disc->position = {-2, 0, 0};
+        disc->add_component<engine::physics::circle_collider>().radius = 1;
+        disc->add_component<balloon>();
+    });
+    EXPECT_EQ(engine::input::hit(rt, on_canvas(-2.5f, 0.5f)), disc);
+    EXPECT_EQ(engine::input::hit(rt, on_canvas(-2.9f, 0.9f)), nullptr);  // in the disc's box, off the disc
+    EXPECT_EQ(engine::input::hit(rt, on_canvas(3.2f, 0.2f)), behind);
+
+    // A script's touch points of the disc all lie on it, its centre first.
+    const std::vector<engine::vec2> points = engine::input::touch_points(*disc);
+    ASSERT_FALSE(points.empty());
+    EXPECT_NEAR(points.front().x, on_canvas(-2, 0).x, 0.01f);
+    EXPECT_NEAR(points.front().y, on_canvas(-2, 0).y, 0.01f);
+    for (const engine::vec2& p : points) EXPECT_EQ(engine::input::hit(rt, p), disc) << p.x << ", " << p.y;
+
+    // Moved by game code, the collider follows before the next press.
+    disc->position = {-2, 3, 0};
+    EXPECT_EQ(engine::input::hit(rt, on_canvas(-2, 3)), disc);
+    EXPECT_EQ(engine::input::hit(rt, on_canvas(-2, 0)), nullptr);
 }
 
 TEST_F(world_hit_test, a_world_press_that_slides_off_the_sprite_does_not_click) {

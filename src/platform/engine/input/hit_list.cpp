@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/physics/physics_world.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/layout.h"
@@ -50,16 +52,18 @@ void hit_list::collect(game_object& o, int parent, int clip) {
     if (!o.is_interface) {
         if (!camera_)
             if (auto* c = o.get_component<camera>(); c && c->visible()) camera_ = c;
-        world_entry w{&o, nullptr, nullptr};
+        world_entry w{&o, nullptr, false, nullptr};
         bool target = false;
         for (auto& c : o.components()) {
             if (!c->visible()) continue;
             if (auto* shape = dynamic_cast<const pointer_shape*>(c.get()); shape && !w.shape) w.shape = shape;
             if (auto* sprite = dynamic_cast<const sprite_renderer*>(c.get()); sprite && !w.sprite)
                 w.sprite = sprite;
+            if (dynamic_cast<const physics::collider*>(c.get())) w.colliders = true;
             if (dynamic_cast<const ui::pointer_target*>(c.get())) target = true;
         }
-        if (w.shape || (target && w.sprite)) world_.push_back(w);
+        // Walls and floors have colliders too: only an object that wants the pointer takes it.
+        if (w.shape || (target && (w.colliders || w.sprite))) world_.push_back(w);
         // An interface child of a world object stands on the canvas itself.
         for (auto& ch : o.children()) collect(*ch, -1, clip);
         return;
@@ -177,10 +181,22 @@ game_object* hit_list::hit_world(scene& s, vec2 at) {
         return s ? s->sorting_order : 0;
     };
     std::stable_sort(order.begin(), order.end(), [&](auto* a, auto* b) { return sorting(a) < sorting(b); });
+    // One query of the physics world answers for every collider under the point.
+    std::vector<physics::collider*> touched;
+    if (std::any_of(world_.begin(), world_.end(),
+                    [](const world_entry& e) { return e.colliders && !e.shape; }))
+        touched = physics::physics_world::of(s).colliders_at(w);
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         const world_entry& e = **it;
-        if (e.shape ? e.shape->contains_world_point(w) : world_sprite_contains(*e.object, *e.sprite, w))
-            return e.object;
+        bool on = false;
+        if (e.shape)
+            on = e.shape->contains_world_point(w);
+        else if (e.colliders)
+            on = std::any_of(touched.begin(), touched.end(),
+                             [&](const physics::collider* c) { return &c->object() == e.object; });
+        else
+            on = world_sprite_contains(*e.object, *e.sprite, w);
+        if (on) return e.object;
     }
     return nullptr;
 }

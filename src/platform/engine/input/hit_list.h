@@ -49,7 +49,8 @@ class hit_list : public scene_extension {
     };
     struct world_entry {
         game_object* object = nullptr;
-        const pointer_shape* shape = nullptr;     // its collider, when it has one
+        const pointer_shape* shape = nullptr;     // its own outline, when a component gives one
+        bool colliders = false;                   // else its physics colliders' shapes
         const sprite_renderer* sprite = nullptr;  // else its picture's rectangle
     };
 

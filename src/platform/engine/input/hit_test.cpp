@@ -1,6 +1,10 @@
 #include "platform/engine/input/hit_test.h"
 
+#include <algorithm>
+
 #include "platform/engine/input/hit_list.h"
+#include "platform/engine/physics/collider.h"
+#include "platform/engine/physics/physics_world.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
@@ -23,6 +27,12 @@ bool reacts(const game_object& o) {
     const auto* slider = shown<ui::slider>(o);
     return shown<ui::button>(o) || shown<ui::input_field>(o) || shown<ui::scroll_rect>(o) ||
            shown<ui::pointer_target>(o) || (slider && slider->interactable);
+}
+
+bool has_collider(const game_object& o) {
+    for (auto& c : o.components())
+        if (c->visible() && dynamic_cast<const physics::collider*>(c.get())) return true;
+    return false;
 }
 
 game_object* hit_scene(scene& s, vec2 at) {
@@ -48,14 +58,15 @@ bool takes_pointer(const game_object& o) {
                 return true;
         return false;
     }
-    bool target = false, sprite = false;
+    bool target = false, outline = false;
     for (auto& c : o.components()) {
         if (!c->visible()) continue;
         if (dynamic_cast<const pointer_shape*>(c.get())) return true;
         target = target || dynamic_cast<const ui::pointer_target*>(c.get());
-        sprite = sprite || dynamic_cast<const sprite_renderer*>(c.get());
+        outline = outline || dynamic_cast<const sprite_renderer*>(c.get()) ||
+                  dynamic_cast<const physics::collider*>(c.get());
     }
-    return target && sprite;
+    return target && outline;
 }
 
 bool lies_on(const game_object& o, vec2 at) {
@@ -68,6 +79,11 @@ bool lies_on(const game_object& o, vec2 at) {
     for (auto& c : o.components()) {
         if (!c->visible()) continue;
         if (auto* shape = dynamic_cast<const pointer_shape*>(c.get())) return shape->contains_world_point(w);
+    }
+    if (has_collider(o)) {
+        const auto under = physics::physics_world::of(*s).colliders_at(w);
+        return std::any_of(under.begin(), under.end(),
+                           [&](const physics::collider* c) { return &c->object() == &o; });
     }
     for (auto& c : o.components())
         if (auto* sprite = dynamic_cast<const sprite_renderer*>(c.get()); sprite && sprite->visible())

@@ -4,7 +4,7 @@
 // interface, its world, then the current scene's interface and its world (through its camera).
 // An interface object takes the pointer when it has a button, an input field, a scroll list, an
 // interactable slider, an image that is a raycast target or a pointer_target; a world object when it
-// has a pointer_shape (its collider) or a pointer_target beside its sprite.
+// has a pointer_shape, or a pointer_target beside its colliders (their outline) or its sprite.
 #include "platform/engine/game_object.h"
 #include "platform/engine/math.h"
 

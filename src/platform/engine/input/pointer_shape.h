@@ -1,7 +1,7 @@
 #pragma once
-// The hook through which a world object's collider takes the pointer. A component that is also a
-// pointer_shape makes its object tappable in the world, with its own outline; without one, a world
-// object with a pointer_target is touched on its sprite's rectangle.
+// An outline of its own for a world object. A component that is also a pointer_shape makes its object
+// tappable in the world on that outline; without one, a world object with a pointer_target is touched
+// on its physics colliders, or else on its sprite's rectangle.
 #include "platform/engine/math.h"
 
 namespace engine::input {
