@@ -192,6 +192,31 @@ TEST_F(body_motion, a_set_mass_takes_less_speed_from_the_same_impulse) {
     EXPECT_NEAR(h->mass(), density_mass, 1e-4f);
 }
 
+// A ball dropped from 2 m onto the ground, by its restitution: how high it is 0.6 s after the impact.
+struct bounce_case {
+    float restitution;
+    bool bounces;
+};
+
+class bouncing : public body_motion, public ::testing::WithParamInterface<bounce_case> {};
+
+TEST_P(bouncing, follows_the_restitution) {
+    engine::game_object* b = nullptr;
+    open_scene([&](engine::scene& s) {
+        ground(s);
+        b = &ball(s, "ball", {0, 2.25f});
+        b->get_component<ph::circle_collider>()->restitution = GetParam().restitution;
+    });
+    run_seconds(0.64 + 0.6);  // the fall takes about 0.64 s
+    if (GetParam().bounces)
+        EXPECT_GT(b->position.y, 1.0f);
+    else
+        EXPECT_LT(b->position.y, 0.3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(restitutions, bouncing,
+                         ::testing::Values(bounce_case{0, false}, bounce_case{1, true}));
+
 TEST_F(body_motion, a_kinematic_body_moves_by_its_velocity_alone) {
     engine::game_object* b = nullptr;
     open_scene([&](engine::scene& s) {

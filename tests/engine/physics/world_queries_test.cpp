@@ -76,6 +76,16 @@ TEST_F(world_queries, all_hits_come_nearest_first_and_the_filter_leaves_out_laye
     EXPECT_EQ(first->object->name(), "wall");
 }
 
+TEST_F(world_queries, a_collider_without_a_body_follows_its_object_when_game_code_moves_it) {
+    auto& box = *rt.scenes().current()->roots().front();
+    ASSERT_EQ(box.name(), "box");
+    box.position.y = 3;
+    auto hit = w->ray_cast({0, 0}, {1, 0}, 20);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object->name(), "trigger");
+    EXPECT_EQ(w->colliders_at({2, 3}).size(), 1u);
+}
+
 TEST_F(world_queries, a_point_finds_the_colliders_that_hold_it) {
     auto at = w->colliders_at({5.2f, 0.3f});
     ASSERT_EQ(at.size(), 1u);
