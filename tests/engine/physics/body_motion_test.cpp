@@ -217,6 +217,21 @@ TEST_P(bouncing, follows_the_restitution) {
 INSTANTIATE_TEST_SUITE_P(restitutions, bouncing,
                          ::testing::Values(bounce_case{0, false}, bounce_case{1, true}));
 
+TEST_F(body_motion, a_body_kept_across_scenes_moves_to_the_kept_world_and_goes_on_falling) {
+    engine::game_object* b = nullptr;
+    open_scene([&](engine::scene& s) { b = &ball(s, "ball", {0, 10}); });
+    auto& here = world(*rt.scenes().current());
+    rt.scenes().keep_across_scenes(*b);
+    run_frames(2);
+    EXPECT_EQ(here.body_count(), 0u);
+    EXPECT_EQ(world(rt.scenes().kept()).body_count(), 1u);
+
+    open_scene([](engine::scene& s) { s.create("empty"); }, "Next");
+    const float y = b->position.y;
+    run_seconds(0.5);
+    EXPECT_LT(b->position.y, y - 0.5f);
+}
+
 TEST_F(body_motion, a_kinematic_body_moves_by_its_velocity_alone) {
     engine::game_object* b = nullptr;
     open_scene([&](engine::scene& s) {
