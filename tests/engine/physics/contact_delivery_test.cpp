@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,18 @@ TEST_F(contact_delivery, a_landing_reaches_both_objects_with_the_other_and_its_t
     });
     run_seconds(1.5);  // fallen and resting
     EXPECT_EQ(lines, (strings{"ground contact_enter ball/Player", "ball contact_enter ground/Platform"}));
+}
+
+TEST_F(contact_delivery, a_handler_that_throws_is_logged_and_the_other_side_still_hears) {
+    test_support::log_capture logs;
+    open_scene([](engine::scene& s) {
+        auto& log = ground(s).add_component<touch_log>(lines);
+        log.react = [](const std::string&, engine::game_object&) { throw std::runtime_error("bad landing"); };
+        ball(s, "ball", {0, 1}).add_component<touch_log>(lines);
+    });
+    run_seconds(1.5);
+    EXPECT_EQ(count("ball contact_enter ground/Platform"), 1u);
+    EXPECT_TRUE(logs.contains("exception", "bad landing"));
 }
 
 TEST_F(contact_delivery, a_trigger_area_reports_enter_and_exit_and_never_a_contact) {
