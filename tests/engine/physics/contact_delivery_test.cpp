@@ -33,6 +33,19 @@ TEST_F(contact_delivery, a_landing_reaches_both_objects_with_the_other_and_its_t
     EXPECT_EQ(lines, (strings{"ground contact_enter ball/Player", "ball contact_enter ground/Platform"}));
 }
 
+TEST_F(contact_delivery, a_platform_with_a_solid_box_and_a_catching_trigger_reports_both) {
+    open_scene([](engine::scene& s) {
+        auto& platform = ground(s, "platform");
+        auto& catcher = platform.add_component<ph::box_collider>();
+        catcher.size = {20, 1.4f};  // reaches 0.2 above the solid top
+        catcher.is_trigger = true;
+        ball(s, "ball", {0, 1}).add_component<touch_log>(lines);
+    });
+    run_seconds(1.5);
+    EXPECT_EQ(lines,
+              (strings{"ball trigger_enter platform/Platform", "ball contact_enter platform/Platform"}));
+}
+
 TEST_F(contact_delivery, a_handler_that_throws_is_logged_and_the_other_side_still_hears) {
     test_support::log_capture logs;
     open_scene([](engine::scene& s) {
