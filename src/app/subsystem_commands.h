@@ -8,12 +8,14 @@ void register_profile_commands(script_runner& runner, engine::runtime& rt);   //
 void register_keyboard_commands(script_runner& runner, engine::runtime& rt);  // type
 void register_ads_commands(script_runner& runner, engine::runtime& rt);       // ads
 void register_net_commands(script_runner& runner, engine::runtime& rt);       // net
+void register_rewards_commands(script_runner& runner, engine::runtime& rt);   // dump chest
 
 inline void register_subsystem_commands(script_runner& runner, engine::runtime& rt) {
     register_profile_commands(runner, rt);
     register_keyboard_commands(runner, rt);
     register_ads_commands(runner, rt);
     register_net_commands(runner, rt);
+    register_rewards_commands(runner, rt);
 }
 
 }  // namespace app

@@ -96,7 +96,13 @@ void Save::Load_game() {
 
 void Save::Save_game() {
     engine::runtime& rt = engine::runtime::current();
-    save_json = profile_document_text(save);
+    if (unsaved_holdings) {
+        Save_json with_holdings = save;
+        unsaved_holdings(with_holdings);
+        save_json = profile_document_text(with_holdings);
+    } else {
+        save_json = profile_document_text(save);
+    }
 
     engine::preference_store& preferences = rt.preferences();
     preferences.set_string(preference_key, save_json);

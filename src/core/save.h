@@ -1,6 +1,7 @@
 #pragma once
 // The save store: holds the one live profile and keeps it in two stored copies (the preference entry
 // "Save" and the file "Save.json" in the private data directory). Lives on the holder for the run.
+#include <functional>
 #include <string>
 
 #include "core/initialization.h"
@@ -11,6 +12,9 @@ class Save : public engine::component, public Initialization {
   public:
     static inline Save_json save;  // the live profile
     std::string save_json;         // the document last read from or written to the preference store
+    // What a panel holds for the player but has not written into the live profile yet (a chest being
+    // revealed): every save adds it to the document it writes, so a stop mid-reveal loses nothing.
+    static inline std::function<void(Save_json&)> unsaved_holdings;
 
     void on_created() override;
     void on_destroyed() override;

@@ -28,6 +28,7 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     engine::game_object& heroes = menu_parts::build_hero_panels(menu);
     engine::game_object& games = menu_parts::build_mini_game_chooser(menu);
     menu_parts::build_content_panels(menu);
+    menu_parts::build_reward_panel(menu);
     engine::game_object& score = menu_parts::build_top_frame(menu);
     menu_parts::build_overlay_panels(menu);
     manager.menu_panel = &menu_parts::build_slide_menu(menu);

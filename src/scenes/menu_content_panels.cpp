@@ -87,7 +87,6 @@ void build_content_panels(menu_context& menu) {
         &placeholder_panel(menu, "shop_background_panel", "UI.Shop_Backgrounds", "UI/Star");
 
     m.pass_panel = &placeholder_panel(menu, "pass_panel", "UI.SeasonPass", "UI/Pass");
-    m.addreward_panel = &placeholder_panel(menu, "addreward_panel", "UI.Chest", "UI/Gift");
 
     m.rules_panel = &full_screen_panel(menu, "rules_panel", "UI.Rules");
     rules_text(*m.rules_panel);

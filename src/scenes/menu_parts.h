@@ -55,6 +55,10 @@ engine::game_object& build_hero_panels(menu_context& menu);
 // answers the object of Game_Panel, whose start-up shows the chosen game.
 engine::game_object& build_mini_game_chooser(menu_context& menu);
 
+// The reward panel and its views; answers the object carrying Add_reward, which takes requests
+// whichever panel is open.
+engine::game_object& build_reward_panel(menu_context& menu);
+
 // The panels filled by the heroes, rewards, shop, mini-game and mail screens: each exists, opens and
 // closes, and shows its title until its content is authored.
 void build_content_panels(menu_context& menu);

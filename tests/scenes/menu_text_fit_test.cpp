@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_manager.h"
 #include "data/resources_load.h"
 #include "engine/offscreen_frame.h"
 #include "menu/localization_table.h"
@@ -41,6 +42,7 @@
 #include "platform/sdl/media_decoders.h"
 #include "platform/sdl/text_drawing.h"
 #include "platform/sdl/text_fit.h"
+#include "rewards/add_reward.h"
 #include "scenes/game_scenes.h"
 
 namespace {
@@ -398,6 +400,12 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
         const char* root;
         std::function<void()> open;
     };
+    Add_reward& reward = *get("Add_reward").get_component<Add_reward>();
+    // A grant on the reward panel, the one before it closed first.
+    auto grant = [&](Type_Reward kind, int count) {
+        reward.Close_addReward();
+        Event_manager::addReward_event.raise(kind, count);
+    };
     const panel_screen screens[] = {
         {"menu", "menu_panel", [&] { m.Open_menu_panel(); }},
         {"language", "language_panel_", [&] { m.Open_language_panel(); }},
@@ -416,7 +424,14 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
         {"shop", "shop_panel", [&] { m.Open_shop_panel(); }},
         {"backgrounds", "shop_background_panel", [&] { m.Open_Shop_Backgound_panel(); }},
         {"season pass", "pass_panel", [&] { m.Open_pass_panel(); }},
-        {"reward", "addreward_panel", [&] { m.Open_Addreward_panel(); }},
+        {"reward: chest", "addreward_panel", [&] { grant(Type_Reward::chest, 0); }},
+        {"reward: power choice", "addreward_panel", [&] { grant(Type_Reward::power, 50); }},
+        {"reward: chest summary", "addreward_panel",
+         [&] {
+             grant(Type_Reward::chest, 0);
+             reward.End_panel();
+             get("bonus_mass").set_active(true);  // whatever the roll, the bonus block is checked too
+         }},
         {"how to play", "rules_panel", [&] { m.Open_rules_panel(); }},
         {"feedback", "send_panel", [&] { m.Open_Send_panel(); }},
         {"help", "manual_panel", [&] { m.Open_manual_panel(); }},
