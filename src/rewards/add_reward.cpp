@@ -10,6 +10,7 @@
 #include "platform/engine/handle.h"
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
+#include "services/ads_game.h"
 
 namespace {
 void set_shown(engine::game_object* o, bool shown) {
@@ -35,8 +36,6 @@ void Add_reward::on_destroyed() {
     // The menu closes (a mini-game opens, the game quits): what the chest still holds is the player's.
     Grant_unrevealed();
     Save::unsaved_holdings = nullptr;
-    if (listening_gate_)
-        Event_manager::showAdsInterstitial_event.unsubscribe<&Add_reward::Interstitial_answered>(this);
 }
 
 bool Add_reward::Refused(Type_Reward kind, int count) const {
@@ -54,36 +53,17 @@ bool Add_reward::Refused(Type_Reward kind, int count) const {
 
 void Add_reward::CheckAddReward(Type_Reward kind, int count) {
     if (Refused(kind, count)) return;
-    // Without a gate listening the answer would never come: the request is granted in its turn.
-    const bool gated = !Event_manager::clickAdsInterstitial_event.empty();
-    requests_.push_back({kind, count, !gated});
-    if (gated) {
-        if (!listening_gate_) {
-            listening_gate_ = true;
-            Event_manager::showAdsInterstitial_event.subscribe<&Add_reward::Interstitial_answered>(this);
-        }
-        // The gate answers every request once, in order, perhaps within this raise.
-        Event_manager::clickAdsInterstitial_event.raise();
-    }
+    const std::uint64_t id = ++last_request_;
+    requests_.push_back({kind, count, false, id});
+    // The gate answers each request once, in order (at once when no gate is here or no ad is due).
+    ADS_Game::requests.ask(engine::handle<engine::component>(this),
+                           [this, id] { Interstitial_answered(id); });
     Next_request();
 }
 
-void Add_reward::Interstitial_answered() {
-    bool still_waiting = false;
-    bool marked = false;
-    for (request& r : requests_) {
-        if (r.answered) continue;
-        if (!marked) {
-            r.answered = true;
-            marked = true;
-        } else {
-            still_waiting = true;
-        }
-    }
-    if (!still_waiting && listening_gate_) {
-        listening_gate_ = false;
-        Event_manager::showAdsInterstitial_event.unsubscribe<&Add_reward::Interstitial_answered>(this);
-    }
+void Add_reward::Interstitial_answered(std::uint64_t id) {
+    for (request& r : requests_)
+        if (r.id == id) r.answered = true;
     Next_request();
 }
 
@@ -95,8 +75,8 @@ void Add_reward::AddPrize(int n) {
         return;
     }
     // An ad offer pays without the interstitial gate, in its turn after any reward on screen.
-    requests_.push_back(
-        {prizes[static_cast<std::size_t>(n)].first, prizes[static_cast<std::size_t>(n)].second, true});
+    requests_.push_back({prizes[static_cast<std::size_t>(n)].first,
+                         prizes[static_cast<std::size_t>(n)].second, true, ++last_request_});
     Next_request();
 }
 

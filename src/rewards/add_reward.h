@@ -5,6 +5,7 @@
 // one of eleven views, writes the reward into the profile and raises the events sounds and panels hear;
 // a chest is rolled whole at once and revealed tap by tap (add_reward_chest.cpp).
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -134,8 +135,9 @@ class Add_reward : public engine::component {
         Type_Reward kind;
         int count;
         bool answered;
+        std::uint64_t id;
     };
-    void Interstitial_answered();
+    void Interstitial_answered(std::uint64_t id);
     void Next_request();
     void Reset_grant();
     bool Refused(Type_Reward kind, int count) const;
@@ -150,7 +152,7 @@ class Add_reward : public engine::component {
     std::optional<chest_roll::content> chest_;  // the chest being revealed
     std::deque<request> requests_;
     bool showing_ = false;
-    bool listening_gate_ = false;
+    std::uint64_t last_request_ = 0;
     std::vector<bool> step_granted_;
     std::size_t next_hero_ = 0;
     std::string count_up_prefix_;

@@ -202,7 +202,7 @@ engine::game_object& cell(engine::game_object& block, Add_reward& r, std::size_t
     c.set_active(false);
     if (!picture.empty()) picture_at(c, "Icon", picture, {0.5f, 0}, {0, 120}, {170, 170});
     r.reward_add[n] = &c;
-    r.reward_add_t[n] = &text_at(c, "reward_add_t", {0.5f, 0}, {0, 250}, {280, 80}, 56, gold);
+    r.reward_add_t[n] = &text_at(c, "reward_add_t", {0.5f, 0}, {0, 240}, {260, 76}, 56);
     return c;
 }
 

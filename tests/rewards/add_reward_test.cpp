@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+
 #include "core/event_manager.h"
 #include "core/profile_document.h"
 #include "core/save.h"
 #include "heroes/hero_fixture.h"
 #include "menu/panel_manager.h"
+#include "services/ads_game.h"
 
 namespace {
 
@@ -173,68 +176,70 @@ TEST_F(reward_panel, bad_requests_are_refused_with_a_log_line_and_change_nothing
     EXPECT_EQ(profile_document_text(after), profile_document_text(before));
 }
 
-// A gate that holds its answers until the test lets them go.
-struct slow_gate {
-    int asked = 0;
-    void ask() { ++asked; }
+// A gate that takes every request and holds its answer until the test lets it go; the scene's own
+// gate is hidden so that this one is the only one.
+struct holding_gate {
+    std::deque<ad_request> held;
+    void take() { held.push_back(ADS_Game::requests.take()); }
+    void answer_first() {
+        const ad_request first = held.front();
+        held.pop_front();
+        first.answer();
+    }
 };
 
-TEST_F(reward_panel, requests_wait_for_their_gate_and_the_panel_before_them_and_are_granted_once_in_order) {
-    // The scene's own gate answers at once; this one holds every answer back.
-    slow_gate gate;
-    Event_manager::clickAdsInterstitial_event.subscribe<&slow_gate::ask>(&gate);
+struct gated_reward_panel : reward_panel {
+    holding_gate gate;
+    void SetUp() override {
+        reward_panel::SetUp();
+        get("ADS_Game").set_active(false);
+        Event_manager::clickAdsInterstitial_event.subscribe<&holding_gate::take>(&gate);
+    }
+    void TearDown() override {
+        Event_manager::clickAdsInterstitial_event.unsubscribe<&holding_gate::take>(&gate);
+    }
+};
+
+TEST_F(gated_reward_panel,
+       requests_wait_for_their_answer_and_the_panel_before_them_and_are_granted_once_in_order) {
     raise_counter<int> coins(Event_manager::new_coint_event);
     raise_counter<int> crystals(Event_manager::new_cristal_event);
     const int coins_before = Save::save.coint_count;
     request(Type_Reward::coins, 30);
-    request(Type_Reward::cristal, 4);
-    EXPECT_GE(gate.asked, 2);
-    // The scene's gate has answered both already; the panel shows the first only.
+    request(Type_Reward::cristal, 4);  // asked before the first is answered
+    ASSERT_EQ(gate.held.size(), 2u);
+    EXPECT_FALSE(shown("addreward_panel"));
+    EXPECT_EQ(granter().waiting(), 2u);
+    gate.answer_first();
     EXPECT_TRUE(view(Add_reward::coins_view));
-    EXPECT_EQ(coins.count, 1);
+    gate.answer_first();  // answered, but the coins are still on screen
     EXPECT_EQ(crystals.count, 0);
-    EXPECT_EQ(granter().waiting(), 1u);
     run_seconds(0.6);
     tap_panel();
     EXPECT_TRUE(view(Add_reward::cristal_view));
-    EXPECT_EQ(crystals.count, 1);
     run_seconds(0.6);
     tap_panel();
     EXPECT_FALSE(shown("addreward_panel"));
     EXPECT_EQ(coins.count, 1);
     EXPECT_EQ(crystals.count, 1);
     EXPECT_EQ(Save::save.coint_count, coins_before + 30);
-    Event_manager::clickAdsInterstitial_event.unsubscribe<&slow_gate::ask>(&gate);
+    EXPECT_EQ(granter().waiting(), 0u);
 }
 
-TEST_F(reward_panel, a_request_waits_for_the_answer_of_its_own_gate) {
-    // Only a holding gate listens: nothing is granted until it answers, then exactly once.
-    slow_gate gate;
-    Event_manager::clickAdsInterstitial_event.subscribe<&slow_gate::ask>(&gate);
-    get("ADS_Game").set_active(false);
-    raise_counter<int> coins(Event_manager::new_coint_event);
-    request(Type_Reward::coins, 30);
-    EXPECT_EQ(gate.asked, 1);
-    EXPECT_EQ(coins.count, 0);
-    EXPECT_EQ(granter().waiting(), 1u);
-    Event_manager::showAdsInterstitial_event.raise();
-    EXPECT_EQ(coins.count, 1);
-    Event_manager::showAdsInterstitial_event.raise();  // someone else's answer pays nothing more
-    run_seconds(0.6);
-    tap_panel();
-    EXPECT_EQ(coins.count, 1);
-    Event_manager::clickAdsInterstitial_event.unsubscribe<&slow_gate::ask>(&gate);
-}
-
-TEST_F(reward_panel, ad_prizes_pay_without_the_gate) {
-    slow_gate gate;
-    Event_manager::clickAdsInterstitial_event.subscribe<&slow_gate::ask>(&gate);
+TEST_F(gated_reward_panel, ad_prizes_pay_without_the_gate_and_a_request_no_gate_serves_is_granted_at_once) {
     const int before = Save::save.token_x2_count;
     Event_manager::showAdsPrize_event.raise(2);
-    EXPECT_EQ(gate.asked, 0);
+    EXPECT_TRUE(gate.held.empty());
     EXPECT_EQ(Save::save.token_x2_count, before + 2000);
     EXPECT_TRUE(view(Add_reward::token_view));
-    Event_manager::clickAdsInterstitial_event.unsubscribe<&slow_gate::ask>(&gate);
+    run_seconds(0.6);
+    tap_panel();
+
+    Event_manager::clickAdsInterstitial_event.unsubscribe<&holding_gate::take>(&gate);
+    raise_counter<int> coins(Event_manager::new_coint_event);
+    request(Type_Reward::coins, 30);
+    EXPECT_EQ(coins.count, 1);
+    EXPECT_TRUE(view(Add_reward::coins_view));
 }
 
 }  // namespace

@@ -23,7 +23,6 @@
 #include <string>
 #include <vector>
 
-#include "core/event_manager.h"
 #include "data/resources_load.h"
 #include "engine/offscreen_frame.h"
 #include "menu/localization_table.h"
@@ -401,10 +400,11 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
         std::function<void()> open;
     };
     Add_reward& reward = *get("Add_reward").get_component<Add_reward>();
-    // A grant on the reward panel, the one before it closed first.
+    // A grant on the reward panel, the one before it closed first; straight to the grant, since by
+    // now the interstitial gate would show an ad first.
     auto grant = [&](Type_Reward kind, int count) {
         reward.Close_addReward();
-        Event_manager::addReward_event.raise(kind, count);
+        reward.Add_Reward(kind, count);
     };
     const panel_screen screens[] = {
         {"menu", "menu_panel", [&] { m.Open_menu_panel(); }},
