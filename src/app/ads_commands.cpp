@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "app/subsystem_commands.h"
+#include "platform/ads/mediation_service.h"
 #include "platform/desktop/ad_provider.h"
-#include "scenes/ad_components.h"
 
 namespace app {
 
@@ -16,7 +16,8 @@ namespace {
 using platform::ads::ad_kind;
 
 platform::desktop_ad_provider* desktop_provider(engine::runtime& rt) {
-    return dynamic_cast<platform::desktop_ad_provider*>(&game_scenes::ensure_ad_service(rt));
+    return dynamic_cast<platform::desktop_ad_provider*>(
+        rt.services().get<platform::ads::mediation_service>());
 }
 
 std::string steer_stock(engine::runtime& rt, ad_kind kind, const std::vector<std::string>& words) {

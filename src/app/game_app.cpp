@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "app/build_settings.h"
+#include "app/platform_services.h"
 #include "app/script_runner.h"
 #include "app/subsystem_commands.h"
 #include "menu/localization_table.h"
@@ -174,6 +175,7 @@ int game_app::run() {
         platform::install_desktop_web_page();
     }
     if (opts_.report_startup) backend_ = std::make_unique<startup_reporter>(std::move(backend_));
+    install_platform_services(*runtime_);
     runtime_->scenes().open(game_scenes::first_scene);
     std::signal(SIGINT, on_interrupt);
     std::signal(SIGTERM, on_interrupt);

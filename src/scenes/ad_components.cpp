@@ -1,8 +1,6 @@
 #include "scenes/ad_components.h"
 
 #include "core/start_scene.h"
-#include "platform/ads/ad_service.h"
-#include "platform/desktop/ad_provider.h"
 #include "platform/engine/ui/pointer_target.h"
 #include "scenes/scene_kit.h"
 #include "services/ads_banner_chest.h"
@@ -55,15 +53,8 @@ engine::game_object& loading_view(engine::game_object& canvas, ADS_Reward& rewar
 
 }  // namespace
 
-platform::ads::mediation_service& ensure_ad_service(engine::runtime& rt) {
-    if (platform::ads::mediation_service* service = platform::ads::service()) return *service;
-    return platform::ads::install(std::make_unique<platform::desktop_ad_provider>(
-        rt.scenes().kept(), platform::ad_provider_config::from_settings(rt.settings())));
-}
-
 std::vector<engine::game_object*> add_ad_components(engine::scene& scene, engine::game_object& canvas,
                                                     const ad_component_set& set) {
-    ensure_ad_service(engine::runtime::current());
     std::vector<engine::game_object*> to_init;
 
     ADS_Game* game = nullptr;

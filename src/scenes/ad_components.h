@@ -1,18 +1,15 @@
 #pragma once
 // The ad components of a scene and their overlays. Every scene that grants rewards, starts a
 // mini-game, levels a hero up or offers a rewarded ad carries the matching components; the menu adds
-// them through build_menu_services, a mini-game scene through add_mini_game_ad_components.
+// them through build_menu_services, a mini-game scene through add_mini_game_ad_components. The ad
+// service itself is the run's (platform::ads::service()), installed by the app, never by a scene.
 #include <vector>
 
 #include "platform/ads/mediation_service.h"
 #include "platform/engine/game_object.h"
-#include "platform/engine/runtime.h"
 #include "platform/engine/scene.h"
 
 namespace game_scenes {
-
-// The run's ad service, installed on first use: in this build the desktop's house-ad provider.
-platform::ads::mediation_service& ensure_ad_service(engine::runtime& rt);
 
 struct ad_component_set {
     bool interstitials = false;  // ADS_Game (mini-game starts, reward grants) and ADS_LvUp (level-ups)

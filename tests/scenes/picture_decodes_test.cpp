@@ -14,8 +14,10 @@ namespace {
 
 struct picture_decodes : test_support::game_boot {
     std::vector<std::string> decoded_files;
+    std::size_t decoded_before = 0;  // by the services installed with the runtime, before this decoder
     void SetUp() override {
         engine::log::set_muted(true);
+        decoded_before = rt.resources().pictures_decoded();
         rt.resources().set_picture_decoder([this](const std::string& file) {
             decoded_files.push_back(file);
             return platform::decode_picture(file);
@@ -33,7 +35,7 @@ TEST_F(picture_decodes, a_boot_decodes_each_distinct_picture_once_and_a_second_m
     ASSERT_TRUE(boot_to("Main"));
     const auto times = times_each();
     for (const auto& [file, n] : times) EXPECT_EQ(n, 1) << file;
-    EXPECT_EQ(rt.resources().pictures_decoded(), times.size());
+    EXPECT_EQ(rt.resources().pictures_decoded() - decoded_before, times.size());
     // The keyboard's keys were really built from pictures, not skipped.
     EXPECT_EQ(times.count(rt.resources().root() + "/UI/Key.png"), 1u);
 

@@ -20,6 +20,7 @@
 #include "scenes/scene_kit.h"
 #include "services/ads_setting.h"
 #include "support/engine_fixture.h"
+#include "support/platform_services.h"
 #include "support/raise_counter.h"
 
 namespace ads_test {
@@ -45,9 +46,7 @@ class ads_fixture : public test_support::engine_fixture {
 
     void install_provider(platform::ad_provider_config config = {}) {
         config.load_delay_seconds = load_delay;
-        auto owned = std::make_unique<platform::desktop_ad_provider>(rt.scenes().kept(), config);
-        provider = owned.get();
-        platform::ads::install(std::move(owned));
+        provider = &test_support::install_desktop_ads(rt, config);
     }
 
     // The ad settings and the chosen ad components, started by a StartScene as in the menu.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "app/game_app.h"
+#include "app/platform_services.h"
 #include "core/global_data.h"
 #include "scenes/game_scenes.h"
 
@@ -16,6 +17,7 @@ game_boot::game_boot() : saved_profile_(Save::save), saved_start_game_(GlobalDat
     if (const char* assets = std::getenv("ZELK_ASSET_DIR")) opts.asset_dir = assets;
     const std::string problem = app::configure_runtime(rt, opts);
     EXPECT_EQ(problem, "");
+    app::install_platform_services(rt);
 }
 
 game_boot::~game_boot() {

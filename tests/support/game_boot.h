@@ -1,7 +1,7 @@
 #pragma once
 // A runtime set up as the game sets itself up (settings, a fresh data dir, the built assets, the real
-// decoders, every scene), for tests that boot the real scenes in-process. The profile and the flags
-// the boot changes are put back afterwards.
+// decoders, the platform services, every scene), for tests that boot the real scenes in-process. The profile
+// and the flags the boot changes are put back afterwards.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -2,12 +2,13 @@
 // The ad mediation service as the game sees it: global consent and loading settings, one manager per
 // ad component, banner views, interstitial and rewarded ads with ready checks and show operations, and
 // the reports that come back. The game reaches ads only through this interface; a platform provides
-// the service (the desktop build has its own house-ad provider). Every report is delivered on the main
-// thread, from the game loop.
+// the service (the desktop build has its own house-ad provider) through the runtime's service
+// registry. Every report is delivered on the main thread, from the registry's pump.
 #include <functional>
 #include <memory>
 
 #include "platform/engine/event.h"
+#include "platform/engine/platform_service.h"
 
 namespace platform::ads {
 
@@ -62,20 +63,28 @@ class ad_manager {
     engine::Event<> rewarded_loaded;      // a rewarded ad became ready
 };
 
-class mediation_service {
+class mediation_service : public engine::platform_service {
   public:
-    virtual ~mediation_service() = default;
-
     virtual void apply(const global_settings& settings) = 0;
     virtual const global_settings& applied() const = 0;
     // Starts the service; once per run (see initialise_once).
     virtual void initialise() = 0;
+    // The mediation SDK is started once, however many ad components ask for it (the menu scene is
+    // built again after every mini-game).
+    void initialise_once() {
+        if (started_) return;
+        started_ = true;
+        initialise();
+    }
     // A new manager; it exists at once, its ads may load later.
     virtual std::unique_ptr<ad_manager> build_manager() = 0;
     // The tracking-permission request. `done` may be called at once, inside the request.
     virtual void request_tracking_authorisation(std::function<void()> done) = 0;
     // The device's memory in megabytes, which the loading settings are chosen by.
     virtual int device_memory_mb() const = 0;
+
+  private:
+    bool started_ = false;
 };
 
 }  // namespace platform::ads

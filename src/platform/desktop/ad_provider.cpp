@@ -3,8 +3,8 @@
 #include <unistd.h>
 #include <algorithm>
 
+#include "platform/desktop/ad_provider_anchor.h"
 #include "platform/desktop/ad_provider_banner.h"
-#include "platform/desktop/ad_provider_clock.h"
 #include "platform/desktop/ad_provider_manager.h"
 #include "platform/engine/log.h"
 #include "platform/engine/ui/layout.h"
@@ -24,15 +24,15 @@ const char* kind_name(ads::ad_kind kind) {
 desktop_ad_provider::desktop_ad_provider(engine::scene& kept, ad_provider_config config) : config_(config) {
     root_ = &kept.create("Ad_provider");
     engine::ui::stretch(*root_);
-    clock_ = &root_->add_component<ad_provider_clock>();
-    clock_->provider = this;
+    anchor_ = &root_->add_component<ad_provider_anchor>();
+    anchor_->provider = this;
     view_ = std::make_unique<ad_provider_view>(*root_, [this] { close_on_screen(); });
 }
 
 desktop_ad_provider::~desktop_ad_provider() {
     for (ad_provider_manager* m : managers_) m->detach();
     for (ad_provider_banner* b : banners_) b->detach();
-    if (clock_) clock_->provider = nullptr;
+    if (anchor_) anchor_->provider = nullptr;
     if (root_) root_->destroy();
 }
 
@@ -275,7 +275,7 @@ void desktop_ad_provider::forget(ad_provider_banner& banner) {
 
 void desktop_ad_provider::lost_objects() {
     root_ = nullptr;
-    clock_ = nullptr;
+    anchor_ = nullptr;
     view_.reset();
     for (ad_provider_banner* b : banners_) b->lose_object();
 }

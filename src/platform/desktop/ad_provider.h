@@ -3,8 +3,8 @@
 // with a countdown and a close button, and banners as strips. An interstitial can be closed once its
 // countdown has run out; a rewarded ad pays only when its countdown runs out and can be left earlier
 // without pay. Ads load after a delay (at start and after each closed ad) and a load may bring
-// nothing, by the fill settings, so "not ready" happens for real. Everything runs in the game loop,
-// on real time; the reports reach the game from the loop too.
+// nothing, by the fill settings, so "not ready" happens for real. Everything runs in the service
+// registry's pump, on real time; the reports reach the game from the pump too.
 #include <memory>
 #include <optional>
 #include <random>
@@ -19,7 +19,7 @@
 namespace platform {
 
 class ad_provider_banner;
-class ad_provider_clock;
+class ad_provider_anchor;
 class ad_provider_manager;
 
 class desktop_ad_provider : public ads::mediation_service {
@@ -47,7 +47,8 @@ class desktop_ad_provider : public ads::mediation_service {
     bool initialised() const { return initialised_; }
     const ad_provider_config& config() const { return config_; }
 
-    // The game loop (ad_provider_clock), in real seconds.
+    // Once a frame from the service registry, in real seconds.
+    void pump(double real_seconds) override { tick(real_seconds); }
     void tick(double real_seconds);
 
     // What managers and banners ask of their provider.
@@ -105,7 +106,7 @@ class desktop_ad_provider : public ads::mediation_service {
     std::vector<ad_provider_banner*> banners_;
     std::vector<pending_report> reports_;
     engine::game_object* root_ = nullptr;
-    ad_provider_clock* clock_ = nullptr;
+    ad_provider_anchor* anchor_ = nullptr;
     std::unique_ptr<ad_provider_view> view_;
     int banners_made_ = 0;
     // Its own generator: drawing from the game's would change the game's rolls by how ads load.

@@ -23,6 +23,9 @@ runtime::runtime() : previous_(current_runtime) {
 }
 
 runtime::~runtime() {
+    // A service may keep objects in the kept scene and managers in components: it lets go of them
+    // while they still stand.
+    services_.clear();
     scenes_.shut_down();
     current_runtime = previous_;
 }
@@ -76,6 +79,8 @@ void runtime::frame(float real_dt) {
         c->started_ = true;
         lifecycle::guarded("on_start", [c] { c->on_start(); });
     }
+    // Before the updates, so what a service reports is seen by the game in the same frame.
+    services_.pump(time_.unscaled_delta_time);
     for (component* c : frame_components)
         if (c->visible()) lifecycle::guarded("update", [c] { c->update(); });
 

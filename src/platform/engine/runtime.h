@@ -17,6 +17,7 @@
 #include "platform/engine/resources.h"
 #include "platform/engine/scene_manager.h"
 #include "platform/engine/scheduler.h"
+#include "platform/engine/service_registry.h"
 #include "platform/engine/settings.h"
 #include "platform/engine/wall_clock.h"
 
@@ -52,6 +53,9 @@ class runtime {
         return localization_;
     }
     device_flags& device() { return device_; }
+    // The platform services (ads, and web requests, mail, analytics, notifications as they come),
+    // pumped once a frame; they go before the scenes when the run ends.
+    service_registry& services() { return services_; }
     // The sound output; null when silent (headless).
     audio_device* audio() { return audio_.get(); }
     void set_audio(std::unique_ptr<audio_device> device) { audio_ = std::move(device); }
@@ -63,7 +67,8 @@ class runtime {
         return preferences_;
     }
 
-    // One frame of `real_dt` seconds: scene switch, fixed steps, updates, timers, destruction.
+    // One frame of `real_dt` seconds: scene switch, fixed steps, the services' pump, updates, timers,
+    // destruction.
     void frame(float real_dt);
     // Called once per fixed step, after the components' fixed_update and the scenes' physics worlds.
     std::vector<std::function<void(float)>> fixed_step_hooks;
@@ -103,6 +108,7 @@ class runtime {
     class resources resources_;
     class localization localization_;
     device_flags device_;
+    service_registry services_;
     std::unique_ptr<audio_device> audio_;
     std::string data_dir_ = ".";
     preference_store preferences_;
