@@ -80,9 +80,6 @@ void build_content_panels(menu_context& menu) {
     Panel_Manager& m = menu.manager;
     m.rewards_panel = &placeholder_panel(menu, "rewards_panel", "UI.TrophyRoad", "UI/Trophy");
 
-    m.shop_panel = &placeholder_panel(menu, "shop_panel", "UI.Shop", "UI/Shop");
-    wide_button(*m.shop_panel, "Panel_Manager.Open_Shop_Backgound_panel", {0.5f, 1}, {0, -220}, "UI/Button",
-                "UI.Shop_Backgrounds", [&m] { m.Open_Shop_Backgound_panel(); });
     m.shop_background_panel =
         &placeholder_panel(menu, "shop_background_panel", "UI.Shop_Backgrounds", "UI/Star");
 

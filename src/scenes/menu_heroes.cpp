@@ -22,14 +22,6 @@ namespace {
 constexpr engine::color gold{1, 0.84f, 0.25f, 1};
 constexpr engine::color pale{0.93f, 0.9f, 1, 1};
 
-engine::game_object* find_below(engine::game_object& root, const std::string& name) {
-    for (const auto& child : root.children()) {
-        if (child->name() == name) return child.get();
-        if (auto* found = find_below(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 // Texts are outlined white on the dark cards and sliders, and in the ink, without outline, on the lilac
 // and the kit's light buttons, where white would not read.
 engine::ui::text& text_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,

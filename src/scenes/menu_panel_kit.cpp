@@ -33,6 +33,14 @@ engine::ui::scroll_bar& side_scroll_bar(engine::game_object& view, engine::ui::s
     return bar;
 }
 
+engine::game_object* find_below(engine::game_object& root, const std::string& name) {
+    for (const auto& child : root.children()) {
+        if (child->name() == name) return child.get();
+        if (auto* found = find_below(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 engine::game_object& overlay_card(engine::game_object& panel, engine::vec2 size) {
     engine::game_object& shade = scene_kit::filled(panel, "Shade");
     scene_kit::image(shade, "", scene_kit::dim);

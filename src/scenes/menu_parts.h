@@ -33,6 +33,9 @@ engine::game_object& build_name_panel(menu_context& menu);
 engine::game_object& build_color_name_panel(menu_context& menu);
 engine::game_object& build_player_card(menu_context& menu);
 
+// The first object called `name` below `root`, depth first (a button to put a badge on).
+engine::game_object* find_below(engine::game_object& root, const std::string& name);
+
 // A scroll bar along the right edge of a scroll list, drawn slim, set by the list's Scroll_open.
 engine::ui::scroll_bar& side_scroll_bar(engine::game_object& view, engine::ui::scroll_rect& scroll);
 
@@ -58,6 +61,9 @@ engine::game_object& build_mini_game_chooser(menu_context& menu);
 // The reward panel and its views; answers the object carrying Add_reward, which takes requests
 // whichever panel is open.
 engine::game_object& build_reward_panel(menu_context& menu);
+
+// The shop, with its whole-run Shop_panel beside it; answers that object.
+engine::game_object& build_shop_panel(menu_context& menu);
 
 // The panels filled by the heroes, rewards, shop, mini-game and mail screens: each exists, opens and
 // closes, and shows its title until its content is authored.

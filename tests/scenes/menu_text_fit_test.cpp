@@ -43,6 +43,7 @@
 #include "platform/sdl/text_fit.h"
 #include "rewards/add_reward.h"
 #include "scenes/game_scenes.h"
+#include "shop/shop_panel.h"
 
 namespace {
 
@@ -444,6 +445,21 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
             // A hero at the top level shows its mark over the level-up button.
             get("max_lv").set_active(true);
             check_screen("hero at the top level", s.root);
+        }
+        if (std::string(s.root) == "shop_panel") {
+            // The shop's list shows what is in its view: each section in turn, and its far end.
+            auto& shop = *get("Shop_panel").get_component<Shop_panel>();
+            for (int column = 1; column <= 6; ++column) {
+                const float at = static_cast<float>(column) / 6;
+                shop.Open_Panel(at);
+                check_screen("shop at " + std::to_string(at), s.root);
+            }
+            // Heroes the player owns show their cover instead of a price.
+            for (engine::game_object* cover : shop.block_skin) cover->set_active(true);
+            for (float at : {5.0f / 6, 1.0f}) {
+                shop.Open_Panel(at);
+                check_screen("shop, owned heroes", s.root);
+            }
         }
         m.Close_all();
         m.Open_main_panel();
