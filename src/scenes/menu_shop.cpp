@@ -88,9 +88,11 @@ engine::game_object& buy_button(Shop_panel& shop, engine::game_object& c, const 
     engine::game_object& b = scene_kit::placed(c, name, {0.5f, 1}, {0, -80}, {400, 124});
     auto& face = scene_kit::image(b, "UI/Button_green");
     scene_kit::animated_button(b, std::move(action));
-    engine::game_object& tag = scene_kit::filled(b, "price");
-    picture_in(tag, "Icon", currency_icon(kind), {-110, 62}, {76, 76});
-    auto& figure = text_in(tag, "Price", {40, 62}, {220, 80}, 52, price_tag::colour_of(kind));
+    // The price on a dark plate, where every currency's colour reads, dimmed or not.
+    engine::game_object& tag = scene_kit::filled(b, "price", 34, 16, 34, 22);
+    scene_kit::image(tag, "UI/Panel_night").raycast_target = false;
+    picture_in(tag, "Icon", currency_icon(kind), {-100, 43}, {70, 70});
+    auto& figure = text_in(tag, "Price", {34, 43}, {200, 76}, 50, price_tag::colour_of(kind));
     figure.set(std::to_string(price));
     shop.price_tags.push_back({kind, price, &face, &figure});
     if (price_holder) *price_holder = &tag;
@@ -278,7 +280,8 @@ engine::game_object& build_shop_panel(menu_context& menu) {
     // The free gift's badge on the main panel's shop button.
     if (engine::game_object* button = find_below(*m.main_panel, "Panel_Manager.Open_shop_panel")) {
         engine::game_object& badge = scene_kit::placed(*button, "free", {1, 0}, {-18, 18}, {64, 64});
-        scene_kit::image(badge, "UI/Badge_dot").raycast_target = false;
+        // A deep red, so the white count reads on it.
+        scene_kit::image(badge, "UI/Badge_dot", {0.8f, 0.3f, 0.3f, 1}).raycast_target = false;
         badge.set_active(false);
         shop.free = &badge;
         engine::game_object& count =

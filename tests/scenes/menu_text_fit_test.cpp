@@ -456,6 +456,7 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
             }
             // Heroes the player owns show their cover instead of a price.
             for (engine::game_object* cover : shop.block_skin) cover->set_active(true);
+            for (engine::game_object* price : shop.price_skin) price->set_active(false);
             for (float at : {5.0f / 6, 1.0f}) {
                 shop.Open_Panel(at);
                 check_screen("shop, owned heroes", s.root);
