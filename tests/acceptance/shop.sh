@@ -5,7 +5,7 @@
 set -euo pipefail
 zelk=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 mkdir -p "$work/data"
 
 python3 - "$work/data/Save.json" <<'PY'
@@ -37,14 +37,25 @@ SCRIPT
 LANG=en_US.UTF-8 "$zelk" --headless --script "$work/first.txt" --data-dir "$work/data" --seed 3 \
   --clock 2027-01-05T21:07:03Z 2> "$work/log.txt" || { cat "$work/log.txt"; exit 1; }
 
-cat > "$work/second.txt" <<SCRIPT
-wait 0.5
+# A chest bought and opened to its summary. Its content follows the seed: a first run up to the
+# purchase tells how many items it holds, on a copy of the profile, so the second knows how many taps
+# reveal them (one each, then the summary, then back to the shop).
+buy='wait 0.5
 tap Panel_Manager.Open_shop_panel
 wait 0.5
 tap Shop_panel.Buy_chest_0
-wait 0.2
-dump profile $work/bought.json
-SCRIPT
+wait 0.2'
+cp -r "$work/data" "$work/probe"
+printf '%s\nwait 0.8\ndump chest %s\n' "$buy" "$work/probe_chest.json" > "$work/probe.txt"
+LANG=en_US.UTF-8 "$zelk" --headless --script "$work/probe.txt" --data-dir "$work/probe" --seed 3 \
+  --clock 2027-01-05T21:08:00Z 2> "$work/log.txt" || { cat "$work/log.txt"; exit 1; }
+steps=$(python3 -c 'import json,sys; print(len(json.load(open(sys.argv[1]))["steps"]))' "$work/probe_chest.json")
+{
+  printf '%s\ndump profile %s\nwait 0.8\ndump chest %s\n' "$buy" "$work/bought.json" "$work/chest.json"
+  for _ in $(seq "$steps"); do printf 'tap Add_reward.Show_open_chest\nwait 2.2\n'; done
+  printf 'tap Add_reward.Show_open_chest\nwait 1\nexpect visible Reward_summary\ndump profile %s\n' "$work/opened.json"
+  printf 'tap Add_reward.Show_open_chest\nwait 0.5\nexpect visible shop_panel\n'
+} > "$work/second.txt"
 LANG=en_US.UTF-8 "$zelk" --headless --script "$work/second.txt" --data-dir "$work/data" --seed 3 \
   --clock 2027-01-05T21:08:00Z 2> "$work/log.txt" || { cat "$work/log.txt"; exit 1; }
 
@@ -53,7 +64,10 @@ wait 0.5
 tap Panel_Manager.Open_shop_panel
 wait 0.5
 tap Shop_panel.Add_Free
-wait 1.5
+wait 0.8
+expect visible Reward_cristal
+tap Add_reward.Show_open_chest
+wait 0.5
 expect visible Shop_panel.Add_Free/block
 expect text Shop_panel.Add_Free/timer_t 00:29:59
 expect hidden free
@@ -72,7 +86,9 @@ expect hidden Shop_panel.Add_Free/block
 expect text Shop_panel.Add_Free/timer_t FREE!
 dump profile $work/renewed.json
 tap Shop_panel.Add_Free
-wait 1.2
+wait 0.8
+tap Add_reward.Show_open_chest
+wait 0.5
 expect visible Shop_panel.Add_Free/block
 clock +1800
 wait 1.1
@@ -85,11 +101,15 @@ LANG=en_US.UTF-8 "$zelk" --headless --script "$work/later.txt" --data-dir "$work
 python3 - "$work" <<'PY'
 import json, sys
 w = sys.argv[1]
-refused, bought, taken, renewed = (json.load(open(f"{w}/{n}.json")) for n in ("refused", "bought", "taken", "renewed"))
+refused, bought, opened, chest, taken, renewed = (json.load(open(f"{w}/{n}.json")) for n in (
+    "refused", "bought", "opened", "chest", "taken", "renewed"))
 assert refused["cristals_count"] == 10, "a refused purchase took crystals"
 assert refused["coint_count"] == 150
 assert bought["coint_count"] == 0, ("the chest's price is taken at the tap", bought["coint_count"])
 assert bought["statistics"][0] == 1, ("the chest is counted", bought["statistics"])
+assert chest == json.load(open(f"{w}/probe_chest.json")), "the same seed rolls the same chest"
+coins = next(i["count"] for i in chest["main"] if i["item"] == "coins")
+assert opened["coint_count"] == coins, ("the chest's coins on top of what was left", opened["coint_count"], coins)
 assert taken["shop_free_add"] is True
 assert taken["dateTime_shop_free"] == "1/5/2027 9:40:01 PM", taken["dateTime_shop_free"]
 assert renewed["shop_free_add"] is False

@@ -254,7 +254,7 @@ TEST_F(shop_panel, taking_the_gift_grants_it_once_and_counts_down_until_a_new_on
     run_seconds(1.2);
     shop().Add_Free();  // taken: nothing more
     EXPECT_EQ(log.grants.size(), 1u);
-    EXPECT_TRUE(shop().block->visible());
+    EXPECT_TRUE(shop().block->active_self());
     EXPECT_EQ(text_of("timer_t"), "00:29:58");
 
     // The shown panel's tick sees the half hour run out and draws a new gift; the text is the new
