@@ -28,6 +28,7 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     engine::game_object& heroes = menu_parts::build_hero_panels(menu);
     engine::game_object& games = menu_parts::build_mini_game_chooser(menu);
     menu_parts::build_content_panels(menu);
+    engine::game_object& road = menu_parts::build_trophy_road(menu);
     menu_parts::build_reward_panel(menu);
     engine::game_object& shop = menu_parts::build_shop_panel(menu);
     engine::game_object& score = menu_parts::build_top_frame(menu);
@@ -44,6 +45,7 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     entries.panels.push_back(&statistics_object);
     entries.panels.push_back(&background);
     entries.panels.push_back(&heroes);
+    entries.panels.push_back(&road);
     entries.panels.push_back(&games);
     entries.panels.push_back(&shop);
 }

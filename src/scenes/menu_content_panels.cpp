@@ -78,7 +78,6 @@ engine::game_object& placeholder_panel(menu_context& menu, const std::string& na
 
 void build_content_panels(menu_context& menu) {
     Panel_Manager& m = menu.manager;
-    m.rewards_panel = &placeholder_panel(menu, "rewards_panel", "UI.TrophyRoad", "UI/Trophy");
 
     m.shop_background_panel =
         &placeholder_panel(menu, "shop_background_panel", "UI.Shop_Backgrounds", "UI/Star");

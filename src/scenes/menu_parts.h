@@ -61,6 +61,9 @@ engine::game_object& build_mini_game_chooser(menu_context& menu);
 // The reward panel and its views; answers the object carrying Add_reward, which takes requests
 // whichever panel is open.
 engine::game_object& build_reward_panel(menu_context& menu);
+// The trophy road and its badge on the main panel; answers the object carrying Rewards_panel, whose
+// start-up shows the total, the league and the badge.
+engine::game_object& build_trophy_road(menu_context& menu);
 
 // The shop, with its whole-run Shop_panel beside it; answers that object.
 engine::game_object& build_shop_panel(menu_context& menu);

@@ -308,8 +308,7 @@ TEST_F(reward_panel, a_chest_is_revealed_tap_by_tap_as_rolled_and_summed_up) {
         EXPECT_EQ(rolled.count, 1);
         EXPECT_EQ(c.chest_kind, kind);
         EXPECT_TRUE(view(Add_reward::chest_view));
-        EXPECT_EQ(get("chest_i").get_component<engine::ui::image>()->picture,
-                  granter().chest_s[static_cast<std::size_t>(kind)]);
+        EXPECT_EQ(granter().chest_i->picture, granter().chest_s[static_cast<std::size_t>(kind)]);
         EXPECT_EQ(Save::save.chest_chance,
                   std::vector<std::int32_t>(c.weights_after.begin(), c.weights_after.end()));
         EXPECT_GE(c.coins, 40);
@@ -325,7 +324,7 @@ TEST_F(reward_panel, a_chest_is_revealed_tap_by_tap_as_rolled_and_summed_up) {
                                  c.steps[i] == chest_roll::step::main_power ||
                                  c.steps[i] == chest_roll::step::main_cristal;
             if (c.steps[i] == chest_roll::step::coins) {
-                EXPECT_EQ(get("chest_i").get_component<engine::animator>()->current(), "Open");
+                EXPECT_EQ(granter().chest_anima->current(), "Open");
                 expect_holds(Save::save, start);  // the coins come 0.3 s after the chest opens
                 run_seconds(0.3);
                 EXPECT_TRUE(view(Add_reward::coins_view));

@@ -1,0 +1,227 @@
+// The trophy road: the total with its league and the bar to the next reward over a list of one row
+// per table row (each row its own button, `Reward.Add_reward_<row>`), and the badge of a reward
+// waiting on the main panel's road button. Rewards_panel sits on an object that is never hidden, so the
+// badge follows every grant.
+#include <string>
+
+#include "core/type_reward.h"
+#include "data/resources_load.h"
+#include "platform/engine/animation.h"
+#include "platform/engine/runtime.h"
+#include "platform/engine/ui/grid_layout.h"
+#include "platform/engine/ui/scroll.h"
+#include "platform/engine/ui/slider.h"
+#include "rewards/rewards_panel.h"
+#include "scenes/menu_parts.h"
+#include "scenes/scene_kit.h"
+
+namespace game_scenes::menu_parts {
+
+namespace {
+
+constexpr engine::color gold{1, 0.84f, 0.25f, 1};
+constexpr engine::color plate{0.2f, 0.12f, 0.4f, 0.9f};
+
+engine::ui::text& text_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
+                          engine::vec2 position, engine::vec2 size, float font,
+                          engine::color tint = scene_kit::white) {
+    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
+    auto& t = scene_kit::plain_text(o, "", font, tint);
+    t.bold = true;
+    t.outline = true;
+    return t;
+}
+
+engine::ui::image& picture_at(engine::game_object& parent, const std::string& name, const std::string& path,
+                              engine::vec2 anchor, engine::vec2 position, engine::vec2 size) {
+    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
+    auto& img = scene_kit::image(o, path);
+    img.preserve_aspect = true;
+    img.raycast_target = false;
+    return img;
+}
+
+engine::ui::slider& bar_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
+                           engine::vec2 position, engine::vec2 size) {
+    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
+    auto& bar = o.add_component<engine::ui::slider>();
+    bar.track = {0.1f, 0.05f, 0.2f, 0.7f};
+    bar.fill = gold;
+    return bar;
+}
+
+// The small picture of a row's reward, for the badges.
+std::string kind_picture(const Reward_Excel& row) {
+    switch (type_reward_from_name(row.reward_type).value_or(Type_Reward::coins)) {
+        case Type_Reward::chest:
+            return "Chest/Chest_" + std::to_string(row.reward_count);
+        case Type_Reward::hero:
+            return "Hero_icon/Icon_hero_" + std::to_string(row.reward_count);
+        case Type_Reward::cristal:
+            return "UI/Crystal";
+        case Type_Reward::power:
+            return "UI/Power";
+        case Type_Reward::token:
+            return "UI/Token_x2";
+        case Type_Reward::multiplier:
+            return "UI/Multiplier";
+        case Type_Reward::pass:
+            return "UI/Pass";
+        case Type_Reward::bubbleGum:
+            return "UI/Bubble_gum";
+        case Type_Reward::coins:
+            break;
+    }
+    return "UI/Coin";
+}
+
+void row(engine::game_object& list, int n) {
+    engine::game_object& o = list.add_child("Reward.Add_reward_" + std::to_string(n));
+    o.is_interface = true;
+    // The face: plain until unlocked; the unlocked plate over it takes the state's colour.
+    scene_kit::image(o, "UI/Panel_dark");
+    auto& r = o.add_component<Reward>();
+    scene_kit::animated_button(o, [&r] { r.Add_reward(); });
+    auto* anima = o.get_component<engine::animator>();
+    engine::animation_state normal;
+    normal.duration = 0.15f;
+    normal.scale = {{1, 1}, {1, 1}};
+    engine::animation_state active;  // claimable: it breathes
+    active.duration = 0.8f;
+    active.loop = true;
+    active.curve = engine::easing::ease_in_out;
+    active.scale = {{0.985f, 0.985f}, {1.02f, 1.02f}};
+    anima->states["Normal"] = normal;
+    anima->states["Active"] = active;
+    r.anima = anima;
+
+    engine::game_object& unlocked = scene_kit::filled(o, "reward_ok_panel", 6, 6, 6, 6);
+    auto& face = scene_kit::image(unlocked, "UI/Panel", Reward::active_colour);
+    face.raycast_target = false;
+    unlocked.set_active(false);
+    r.reward_ok_panel = &face;
+
+    // The threshold, on the left.
+    picture_at(o, "Trophy", "UI/Trophy", {0, 0.5f}, {80, -30}, {80, 80});
+    r.booty_t = &text_at(o, "booty_t", {0, 0.5f}, {80, 50}, {150, 60}, 42, gold);
+    r.slider = &bar_at(o, "slider", {0, 1}, {500, -30}, {620, 28});
+
+    // The reward: its icon or picture, name and count.
+    const std::array<const char*, Reward::icon_count> icons{
+        "Chest/Chest_0", "UI/Coin", "UI/Crystal", "UI/Power", "UI/Token_x2", "UI/Multiplier", ""};
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+        engine::game_object& icon =
+            scene_kit::placed(o, "reward_icon_" + std::to_string(i), {0, 0.5f}, {290, -10}, {150, 150});
+        icon.set_active(false);
+        if (i == 0) {
+            r.chest_i = &picture_at(icon, "chest_i", icons[i], {0.5f, 0.5f}, {0, 0}, {150, 150});
+        } else if (i == 6) {
+            picture_at(icon, "Plate", "UI/Rarity_plate", {0.5f, 0.5f}, {0, 0}, {150, 150});
+            r.hero_i = &picture_at(icon, "hero_i", "", {0.5f, 0.5f}, {0, 0}, {136, 136});
+        } else {
+            picture_at(icon, "Icon", icons[i], {0.5f, 0.5f}, {0, 0}, {130, 130});
+        }
+        r.reward_icon[i] = &icon;
+    }
+    for (int k = 0; k < 5; ++k)
+        r.chest_s[static_cast<std::size_t>(k)] =
+            engine::runtime::current().resources().picture("Chest/Chest_" + std::to_string(k));
+    r.name_t = &text_at(o, "name_t", {0, 0.5f}, {640, -40}, {520, 64}, 44);
+    r.name_t->align = engine::ui::text_align::left;
+    r.reward_t = &text_at(o, "reward_t", {0, 0.5f}, {640, 34}, {520, 64}, 48, gold);
+    r.reward_t->align = engine::ui::text_align::left;
+
+    engine::game_object& ok = scene_kit::placed(o, "reward_ok", {1, 0.5f}, {-80, -10}, {110, 110});
+    scene_kit::image(ok, "UI/Check").raycast_target = false;
+    ok.set_active(false);
+    r.reward_ok = &ok;
+    // The live part of a long road: the rest appears as the list nears it.
+    o.set_active(n < Rewards_panel::rows_always_live);
+}
+
+// The badge of a reward to claim, on the main panel's road button: the reward's own small picture.
+void waiting_badge(menu_context& menu, Rewards_panel& road) {
+    engine::game_object* button = nullptr;
+    std::function<void(engine::game_object&)> find = [&](engine::game_object& o) {
+        if (o.name() == "Panel_Manager.Open_rewards_panel") button = &o;
+        for (const auto& c : o.children())
+            if (!button) find(*c);
+    };
+    find(*menu.manager.main_panel);
+    if (!button) return;
+    engine::game_object& badge = scene_kit::placed(*button, "reward_add", {1, 0}, {-24, 24}, {84, 84});
+    scene_kit::image(badge, "UI/Badge_dot").raycast_target = false;
+    badge.set_active(false);
+    road.reward_add = &badge;
+    engine::game_object& icons = scene_kit::filled(badge, "icon_reward_add_mass", 12, 12, 12, 12);
+    road.icon_reward_add_mass = &icons;
+    const auto& rows = Resources_load::reward_List.reward_list;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto& img = scene_kit::image(scene_kit::filled(icons, "icon_reward_add_" + std::to_string(i)),
+                                     kind_picture(rows[i]));
+        img.preserve_aspect = true;
+        img.raycast_target = false;
+        img.object().set_active(false);
+        road.icon_reward_add.push_back(&img.object());
+    }
+}
+
+}  // namespace
+
+engine::game_object& build_trophy_road(menu_context& menu) {
+    Panel_Manager& m = menu.manager;
+    engine::game_object& holder = menu.canvas.add_child("Rewards_panel");
+    holder.is_interface = true;
+    auto& road = holder.add_component<Rewards_panel>();
+
+    engine::game_object& panel = full_screen_panel(menu, "rewards_panel", "UI.TrophyRoad");
+    m.rewards_panel = &panel;
+
+    // The total, its league and the bar to the next reward.
+    engine::game_object& head = scene_kit::placed(panel, "Total", {0.5f, 0}, {0, 410}, {1000, 160});
+    scene_kit::image(head, "", plate).raycast_target = false;
+    picture_at(head, "Trophy", "UI/Trophy", {0, 0.5f}, {80, -20}, {100, 100});
+    road.booty_t = &text_at(head, "booty_t", {0, 0.5f}, {250, -20}, {220, 90}, 64, gold);
+    engine::game_object& leagues = scene_kit::placed(head, "rand_mass", {1, 0.5f}, {-90, 0}, {140, 140});
+    road.rand_mass = &leagues;
+    for (int i = 0; i < Rewards_panel::league_count; ++i) {
+        auto& img = picture_at(leagues, "icon_rand_" + std::to_string(i),
+                               "User_badges/Box_icon_" + std::to_string(i), {0.5f, 0.5f}, {0, 0}, {140, 140});
+        img.object().set_active(false);
+        road.icon_rand[static_cast<std::size_t>(i)] = &img.object();
+    }
+    road.slider = &bar_at(head, "slider", {0, 1}, {470, -40}, {700, 36});
+    engine::game_object& next =
+        scene_kit::placed(head, "icon_reward_next_mass", {1, 0.5f}, {-210, 0}, {90, 90});
+    road.icon_reward_next_mass = &next;
+    const auto& rows = Resources_load::reward_List.reward_list;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto& img = picture_at(next, "icon_reward_next_" + std::to_string(i), kind_picture(rows[i]),
+                               {0.5f, 0.5f}, {0, 0}, {90, 90});
+        img.object().set_active(false);
+        road.icon_reward_next.push_back(&img.object());
+    }
+
+    // The rows.
+    engine::game_object& view = scene_kit::filled(panel, "Road", 30, 505, 30, 40);
+    scene_kit::image(view, "UI/Panel_lilac", {1, 1, 1, 0.6f});
+    auto& scroll = view.add_component<engine::ui::scroll_rect>();
+    engine::game_object& content = view.add_child("reward_mass");
+    content.is_interface = true;
+    content.layout.anchor_min = {0, 0};
+    content.layout.anchor_max = {1, 0};
+    content.layout.pivot = {0, 0};
+    auto& grid = content.add_component<engine::ui::grid_layout>();
+    grid.columns = 1;
+    grid.cell = {980, 220};
+    scroll.content = &content;
+    for (int n = 0; n < static_cast<int>(rows.size()); ++n) row(content, n);
+    grid.arrange();
+    road.reward_mass = &content;
+    road.scrollRect = &scroll;
+    road.scrollbar = &side_scroll_bar(view, scroll);
+    waiting_badge(menu, road);
+    return holder;
+}
+
+}  // namespace game_scenes::menu_parts
