@@ -31,6 +31,7 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     engine::game_object& road = menu_parts::build_trophy_road(menu);
     menu_parts::build_reward_panel(menu);
     engine::game_object& shop = menu_parts::build_shop_panel(menu);
+    menu_parts::build_shop_background_panel(menu);
     engine::game_object& score = menu_parts::build_top_frame(menu);
     menu_parts::build_overlay_panels(menu);
     manager.menu_panel = &menu_parts::build_slide_menu(menu);

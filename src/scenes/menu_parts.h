@@ -67,6 +67,8 @@ engine::game_object& build_trophy_road(menu_context& menu);
 
 // The shop, with its whole-run Shop_panel beside it; answers that object.
 engine::game_object& build_shop_panel(menu_context& menu);
+// The background shop, with its Shop_Background.
+void build_shop_background_panel(menu_context& menu);
 
 // The panels filled by the heroes, rewards, shop, mini-game and mail screens: each exists, opens and
 // closes, and shows its title until its content is authored.
