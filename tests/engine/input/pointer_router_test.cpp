@@ -148,6 +148,14 @@ TEST_F(pointer_router_test, a_release_clicks_only_where_the_press_began_and_leav
     pointer.release({150, 150});
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(probe->exits, 2);
+
+    // A second press without a release lets the first go, and clicks nothing.
+    pointer.press({150, 150});
+    pointer.press({150, 150});
+    EXPECT_EQ(probe->ups, 3);
+    EXPECT_EQ(probe->downs, 4);
+    pointer.release({150, 150});
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(pointer_router_test, a_press_in_a_scroll_list_becomes_a_drag_of_the_list) {

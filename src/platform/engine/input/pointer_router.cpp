@@ -20,6 +20,14 @@ void pointer_router::reset() {
 }
 
 void pointer_router::press(vec2 at) {
+    // A press while one is held (a release the window never reported) first lets the old one go,
+    // without a click, so no button stays pressed.
+    if (held_) {
+        const handle<game_object> pressed = pressed_, list = scroll_;
+        reset();
+        if (still_open(pressed)) rt_.pointer_up(*pressed.get());
+        if (!(list == pressed) && still_open(list)) rt_.pointer_up(*list.get());
+    }
     rt_.input().pointer = at;
     rt_.input().pointer_held = true;
     reset();
