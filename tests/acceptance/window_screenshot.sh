@@ -34,7 +34,11 @@ python3 "$here/png_check.py" drawn "$work/window.png"
 python3 "$here/png_check.py" same "$work/headless.png" "$work/window.png" 1.0
 
 # The accelerated path: OpenGL (a software rasterizer here, a GPU on a player's machine).
-SDL_RENDER_DRIVER=opengl play opengl xvfb-run -a -s "-screen 0 1080x1920x24" "$zelk"
+# In the sanitizer build the GL driver, unloaded before the process ends, leaves a few bytes that
+# LeakSanitizer can no longer name (so no suppression can match them): leaks are not checked for
+# this one run; every other check of the sanitizers stays on. Other builds ignore the variable.
+SDL_RENDER_DRIVER=opengl ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+  play opengl xvfb-run -a -s "-screen 0 1080x1920x24" "$zelk"
 if grep -q "renderer opengl" "$work/opengl.log"; then
   python3 "$here/png_check.py" same "$work/headless.png" "$work/opengl.png" 4.0
 else

@@ -49,9 +49,15 @@ struct scene_renderer_test : test_support::engine_fixture {
         auto s = std::make_shared<engine::sprite>();
         s->width = w;
         s->height = h;
-        for (int i = 0; i < w * h; ++i)
-            s->rgba.insert(s->rgba.end(), {static_cast<std::uint8_t>(c.r), static_cast<std::uint8_t>(c.g),
-                                           static_cast<std::uint8_t>(c.b), 255});
+        // Sized once and filled in place: GCC 12 at -O3 takes a growing insert of four bytes for an
+        // overflow (-Wstringop-overflow) and would stop the Release build.
+        s->rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        for (std::size_t i = 0; i < s->rgba.size(); i += 4) {
+            s->rgba[i] = static_cast<std::uint8_t>(c.r);
+            s->rgba[i + 1] = static_cast<std::uint8_t>(c.g);
+            s->rgba[i + 2] = static_cast<std::uint8_t>(c.b);
+            s->rgba[i + 3] = 255;
+        }
         return s;
     }
 };

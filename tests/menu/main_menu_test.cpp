@@ -1,7 +1,6 @@
 // The authored scene "Main": its start-up order, its names, its texts, and what a stored profile shows.
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <set>
 #include <string>
 
@@ -20,6 +19,7 @@
 #include "platform/engine/ui/placement.h"
 #include "platform/engine/ui/text.h"
 #include "scenes/game_scenes.h"
+#include "support/regex.h"
 
 namespace {
 

@@ -13,8 +13,6 @@ namespace asset_gen {
 
 namespace {
 
-constexpr float tile_size = 256.f;
-
 // Paints a piece whose design frame centre is frame_centre so that it lands at `at`, scaled.
 void place(Canvas& cv, float scale, Vec2 at, Vec2 frame_centre, const std::function<void(Canvas&)>& paint) {
     cv.set_view(scale, at - frame_centre * scale);
