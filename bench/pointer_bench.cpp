@@ -1,7 +1,7 @@
 // What a pointer event costs on a screen of 5,000 interface objects, all shown: the engine's pointer
 // (a cached drawing-order list of the objects that take the pointer) against the router it replaced,
-// which walked the whole tree for every press and again for every move and release. The old router
-// is kept here, and only here, as the baseline.
+// which walked the whole tree for every press and again for every move and release; and the same on
+// the authored main menu. The old router is kept here, and only here, as the baseline.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/save.h"
 #include "platform/engine/input/pointer_router.h"
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
@@ -21,6 +22,7 @@
 #include "platform/engine/ui/scroll.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
+#include "scenes/game_scenes.h"
 
 namespace {
 
@@ -231,6 +233,39 @@ void tap_after_the_tree_changed(benchmark::State& state) {
     state.SetLabel(per_event_note);
 }
 BENCHMARK(tap_after_the_tree_changed)->Arg(50)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// The real menu, for scale: the "Main" scene as authored, its main panel open.
+struct main_menu {
+    engine::runtime rt;
+    std::vector<engine::vec2> points;
+
+    main_menu() {
+        engine::log::set_muted(true);
+        Save::save.new_game = true;
+        game_scenes::register_all(rt.scenes());
+        rt.scenes().open("Main");
+        for (int i = 0; i < 30; ++i) rt.frame(1.0f / 60);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 9; ++x) points.push_back({60.0f + x * 120, 60.0f + y * 120});
+    }
+};
+
+void press_on_the_main_menu_through_the_full_walk(benchmark::State& state) {
+    main_menu m;
+    full_walk::router old{m.rt};
+    std::size_t i = 0;
+    for (auto _ : state) old.press(m.points[i++ % m.points.size()]);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(press_on_the_main_menu_through_the_full_walk)->Unit(benchmark::kMicrosecond);
+
+void press_on_the_main_menu_through_the_engine_pointer(benchmark::State& state) {
+    main_menu m;
+    std::size_t i = 0;
+    for (auto _ : state) m.rt.pointer().press(m.points[i++ % m.points.size()]);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(press_on_the_main_menu_through_the_engine_pointer)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
