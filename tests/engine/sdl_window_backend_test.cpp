@@ -8,9 +8,13 @@
 #include <cstdlib>
 
 #include "offscreen_frame.h"
+#include "platform/engine/camera.h"
+#include "platform/engine/sprite_renderer.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout.h"
+#include "platform/engine/ui/pointer_target.h"
+#include "platform/engine/ui/scroll.h"
 #include "platform/sdl/sdl_window_backend.h"
 #include "support/engine_fixture.h"
 
@@ -94,6 +98,60 @@ TEST_F(sdl_window_backend_test,
     pump();
     EXPECT_EQ(clicks, 2);
     EXPECT_FLOAT_EQ(rt.input().pointer.x, 200);
+}
+
+// Through the real window: a mouse drag that starts on a list's item scrolls the list and clicks
+// nothing, and a click on a world object reaches it through the scene's camera.
+struct world_target : engine::ui::pointer_target {
+    int clicks = 0;
+    void on_pointer_click() override { ++clicks; }
+};
+
+TEST_F(sdl_window_backend_test, a_mouse_drag_scrolls_a_list_and_a_click_reaches_the_world) {
+    int item_clicks = 0;
+    engine::game_object* content = nullptr;
+    world_target* balloon = nullptr;
+    open_scene(
+        [&](engine::scene& s) {
+            s.create("Main Camera").add_component<engine::camera>();  // 192 canvas units per world unit
+            auto& b = s.create("Game_2.Balloon_0");
+            b.position = {0, -3, 0};  // canvas (540, 1536)
+            b.add_component<engine::sprite_renderer>().size = {1, 1};
+            balloon = &b.add_component<world_target>();
+            auto& canvas = s.create("Canvas");
+            engine::ui::stretch(canvas);
+            auto& view = canvas.add_child("view");
+            engine::ui::place(view, {0, 0}, {300, 500}, {600, 1000});  // canvas 0..600 x 0..1000
+            view.add_component<engine::ui::image>();
+            auto& list = view.add_component<engine::ui::scroll_rect>();
+            content = &view.add_child("content");
+            engine::ui::band(*content, 0, 3000);
+            list.content = content;
+            auto& item = content->add_child("List.Item_0");
+            engine::ui::band(item, 0, 400);
+            item.add_component<engine::ui::image>();
+            item.add_component<engine::ui::button>().on_click.connect([&item_clicks] { ++item_clicks; });
+        },
+        "Drag");
+    mouse(SDL_MOUSEBUTTONDOWN, 100, 150);  // canvas (200, 300), on the item
+    for (int y = 140; y >= 50; y -= 10) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = id();
+        e.motion.x = 100;
+        e.motion.y = y;
+        e.motion.state = SDL_BUTTON_LMASK;
+        SDL_PushEvent(&e);
+    }
+    mouse(SDL_MOUSEBUTTONUP, 100, 50);
+    ASSERT_TRUE(pump());
+    EXPECT_EQ(item_clicks, 0);
+    EXPECT_FLOAT_EQ(content->layout.position.y, -200);  // 100 window points up: 200 canvas units
+
+    mouse(SDL_MOUSEBUTTONDOWN, 270, 768);
+    mouse(SDL_MOUSEBUTTONUP, 270, 768);
+    pump();
+    EXPECT_EQ(balloon->clicks, 1);
 }
 
 TEST_F(sdl_window_backend_test, escape_is_the_back_key_focus_is_pause_and_closing_is_quit) {

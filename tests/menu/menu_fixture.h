@@ -39,7 +39,8 @@ class menu_fixture : public test_support::engine_fixture {
         if (!found) throw std::runtime_error("no object named " + name);
         return *found;
     }
-    // Down, up and click in one frame, as the script runner's tap does.
+    // Down, up and click in one frame, straight to the object's components: no hit test, so what may
+    // cover the object is not looked at (the script's `tap` presses through the engine's pointer).
     void tap(const std::string& name) {
         engine::game_object& o = get(name);
         rt.pointer_down(o);
