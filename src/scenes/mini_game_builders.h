@@ -8,4 +8,6 @@ namespace game_scenes {
 
 using mini_game_builder = void (*)(engine::scene& scene, engine::game_object& canvas);
 
+void build_balloons(engine::scene& scene, engine::game_object& canvas);        // 0
+
 }  // namespace game_scenes

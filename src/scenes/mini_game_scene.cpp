@@ -25,6 +25,8 @@ void build_placeholder(engine::scene&, engine::game_object& canvas, int number) 
 // 5 flapping course, 6 crate climb, 7 memory cards.
 mini_game_builder builder_of(int number) {
     switch (number) {
+        case 0:
+            return build_balloons;
         default:
             return nullptr;
     }

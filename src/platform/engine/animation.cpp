@@ -5,6 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/runtime.h"
+#include "platform/engine/sprite_renderer.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/text.h"
 
@@ -84,11 +85,16 @@ void animator::apply(const animation_state& s, float t) {
             img->tint = c;
         else if (auto* txt = o.get_component<ui::text>())
             txt->tint = c;
+        else if (auto* world = o.get_component<sprite_renderer>())
+            world->tint = c;
     }
     if (!s.frames.empty()) {
         const auto n = s.frames.size();
         const auto index = std::min(n - 1, static_cast<std::size_t>(t * static_cast<float>(n)));
-        if (auto* img = o.get_component<ui::image>()) img->picture = s.frames[index];
+        if (auto* img = o.get_component<ui::image>())
+            img->picture = s.frames[index];
+        else if (auto* world = o.get_component<sprite_renderer>())
+            world->picture = s.frames[index];
     }
 }
 

@@ -24,8 +24,8 @@ struct animation_state {
     std::optional<std::pair<vec2, vec2>> scale;      // from, to
     std::optional<std::pair<vec3, vec3>> position;   // local, from, to
     std::optional<std::pair<float, float>> opacity;  // from, to
-    std::optional<std::pair<color, color>> tint;     // of the object's image or text
-    std::vector<sprite_ref> frames;                  // pictures swapped evenly over the duration
+    std::optional<std::pair<color, color>> tint;     // of the object's image, text or world sprite
+    std::vector<sprite_ref> frames;                  // pictures (image or world sprite) swapped evenly
     bool hide_when_done = false;
 };
 

@@ -1,0 +1,99 @@
+// "Mini_game_0", balloons: fifteen balloons with the player's hero on them rise through a sky; a
+// touch pops one. Waves 0 and 1 carry the authored gifts and bombs, later waves roll for them.
+#include <array>
+#include <string>
+
+#include "minigames/ball.h"
+#include "minigames/game_1.h"
+#include "platform/engine/physics/circle_collider.h"
+#include "platform/engine/physics/rigid_body.h"
+#include "scenes/mini_game_builders.h"
+#include "scenes/mini_game_session.h"
+#include "scenes/mini_game_world.h"
+#include "scenes/scene_kit.h"
+
+namespace game_scenes {
+
+namespace {
+constexpr float half_height = 8;
+constexpr float start_y = -9.6f;
+constexpr std::array<float, Game_1::balls> lanes{-3.0f, 1.0f,  -1.1f, 3.0f,  0.1f, -2.1f, 2.1f, -3.2f,
+                                                 0.8f,  -0.5f, 3.2f,  -1.8f, 1.8f, 0.0f,  0.0f};
+constexpr std::array<const char*, 6> colours{"red", "blue", "green", "yellow", "purple", "orange"};
+bool authored_gift(int i) {
+    return i == 3 || i == 8 || i == 12;
+}
+bool authored_bomb(int i) {
+    return i == 5 || i == 10;
+}
+
+void cargo(engine::game_object& ball, const std::string& name, const std::string& picture) {
+    engine::game_object& o = ball.add_child(name);
+    o.position = {0, -1.25f, 0};
+    world_kit::sprite(o, picture, {0.95f, 0.95f}, 4);
+    auto& a = o.add_component<engine::animator>();
+    engine::animation_state sway = world_kit::idle_state();
+    sway.duration = 1.2f;
+    sway.loop = true;
+    sway.curve = engine::easing::ease_in_out;
+    sway.position = {{-0.06f, -1.25f, 0}, {0.06f, -1.25f, 0}};
+    a.states["Idle"] = sway;
+    a.states["Boom"] = world_kit::boom_state(name == "bomb" ? "MiniGame/Boom" : "", 2.2f, 0.4f);
+    o.set_active(false);
+}
+
+void balloon(engine::game_object& mass, int i, Game_1& game) {
+    engine::game_object& o = mass.add_child("Ball_" + std::to_string(i));
+    o.position = {lanes[static_cast<std::size_t>(i)], start_y, 0};
+    const std::string picture =
+        std::string("MiniGame/Balloon_") + colours[static_cast<std::size_t>(i) % colours.size()];
+    world_kit::sprite(o, picture, {1.5f, 1.95f}, 2);
+    auto& a = o.add_component<engine::animator>();
+    a.states["Idle"] = world_kit::idle_state(picture);
+    a.states["Boom"] = world_kit::boom_state("MiniGame/Balloon_pop", 1.5f, 0.35f);
+    auto& body = o.add_component<engine::physics::rigid_body>();
+    body.set_gravity_scale(0);
+    body.set_sleeping_allowed(false);
+    body.set_fixed_rotation(true);
+    auto& round = o.add_component<engine::physics::circle_collider>();
+    round.radius = 0.72f;
+    round.offset = {0, 0.15f};
+    round.layer = world_kit::moving_layer;
+    round.collides_with = engine::physics::layer_bit(world_kit::edge_layer);
+    cargo(o, "gift", "MiniGame/Gift");
+    cargo(o, "bomb", "MiniGame/Bomb");
+    engine::game_object& face = o.add_child("hero");
+    face.position = {0, 0.15f, 0};
+    world_kit::sprite(face, "", {0.95f, 0.95f}, 3);
+    auto& b = o.add_component<Ball>();
+    b.ball_a = a;
+    b.gift_a = o.child(0)->get_component<engine::animator>();
+    b.bomb_a = o.child(1)->get_component<engine::animator>();
+    b.start_gift = authored_gift(i);
+    b.start_bomb = authored_bomb(i);
+    o.set_active(false);
+    game.ball[static_cast<std::size_t>(i)] = b;
+}
+}  // namespace
+
+void build_balloons(engine::scene& scene, engine::game_object& canvas) {
+    engine::camera& cam = world_kit::camera(scene, half_height, "MiniGame/Backdrop_sky", {0.55f, 0.8f, 1, 1});
+    for (int i = 0; i < 3; ++i) {
+        engine::game_object& cloud = scene.create("Cloud_" + std::to_string(i));
+        cloud.position = {-2.5f + 2.6f * static_cast<float>(i), 4.5f - 4.2f * static_cast<float>(i), 0};
+        world_kit::sprite(cloud, "MiniGame/Cloud_" + std::to_string(i), {3.2f, 1.6f}, -50).tint = {1, 1, 1,
+                                                                                                   0.85f};
+    }
+    world_kit::death_area(scene, "Top", {0, half_height + 1.6f}, {20, 1});
+
+    engine::game_object& holder = scene.create("Game_1");
+    auto& game = holder.add_component<Game_1>();
+    engine::game_object& mass = scene.create("mass_ball");
+    game.mass_ball = mass;
+    for (int i = 0; i < Game_1::balls; ++i) balloon(mass, i, game);
+
+    mini_game_session session = build_mini_game_session(canvas, {50, false});
+    session.session.game_camera = &cam;
+}
+
+}  // namespace game_scenes
