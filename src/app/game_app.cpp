@@ -175,7 +175,8 @@ int game_app::run() {
         platform::install_desktop_web_page();
     }
     if (opts_.report_startup) backend_ = std::make_unique<startup_reporter>(std::move(backend_));
-    install_platform_services(*runtime_);
+    // Scripts and headless runs have no outside network to count on: their probes stay on this machine.
+    install_platform_services(*runtime_, opts_.headless || !opts_.script.empty());
     runtime_->scenes().open(game_scenes::first_scene);
     std::signal(SIGINT, on_interrupt);
     std::signal(SIGTERM, on_interrupt);

@@ -5,13 +5,39 @@
 #include "platform/ads/ad_service.h"
 #include "platform/desktop/ad_provider.h"
 #include "platform/desktop/ad_provider_config.h"
+#include "platform/net/curl_web_request.h"
+#include "platform/net/loopback_http_server.h"
 
 namespace app {
 
-void install_platform_services(engine::runtime& rt) {
+namespace {
+// Both probe addresses lead to the loopback server, so online and offline are whole answers.
+bool point_probes_at_loopback(engine::runtime& rt, bool online) {
+    auto* server = rt.services().get<platform::net::loopback_http_server>();
+    if (!server) server = &rt.services().install(std::make_unique<platform::net::loopback_http_server>());
+    if (!server->set_online(true)) return false;  // opened once, so the address is known
+    for (const char* name : {"probe_url_primary", "probe_url_fallback"})
+        rt.settings().set(name, server->address(), "loopback");
+    return server->set_online(online);
+}
+}  // namespace
+
+void install_platform_services(engine::runtime& rt, bool loopback_probes) {
     // The house ads play in a window and headless alike, so scripts can steer them.
     platform::ads::install(std::make_unique<platform::desktop_ad_provider>(
         rt.scenes().kept(), platform::ad_provider_config::from_settings(rt.settings())));
+    rt.services().install<platform::web_request>(std::make_unique<platform::net::curl_web_request>());
+    const bool named = rt.settings().source("probe_url_primary") != "default" ||
+                       rt.settings().source("probe_url_fallback") != "default";
+    if (loopback_probes && !named) point_probes_at_loopback(rt, true);
+}
+
+bool set_network_online(engine::runtime& rt, bool online) {
+    if (auto* server = rt.services().get<platform::net::loopback_http_server>()) {
+        const bool was_pointed = rt.settings().source("probe_url_primary") == "loopback";
+        if (was_pointed) return server->set_online(online);
+    }
+    return point_probes_at_loopback(rt, online);
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
-// The menu's services: the ad settings and ads, and the consent panel of the first run.
+// The menu's services: the ad settings and ads, the connectivity check, and the consent panel of the
+// first run.
 #include "platform/engine/runtime.h"
 #include "scenes/ad_components.h"
 #include "scenes/main_scene_parts.h"
@@ -81,6 +82,8 @@ void build_menu_services(engine::scene& scene, engine::game_object& canvas, star
     const auto ads =
         add_ad_components(scene, canvas, {.interstitials = true, .rewarded = true, .chest_banner = true});
     entries.services_first.insert(entries.services_first.end(), ads.begin(), ads.end());
+    // Last on the canvas, so the no-connection panel covers the consent panel too.
+    entries.services_first.push_back(&build_connection_check(canvas));
     entries.services_last.push_back(&consent);
 }
 

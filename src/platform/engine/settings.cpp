@@ -59,6 +59,11 @@ std::string settings::get(const std::string& name) const {
     return it == entries_.end() ? std::string() : it->second.value;
 }
 
+std::string settings::source(const std::string& name) const {
+    auto it = entries_.find(name);
+    return it == entries_.end() ? std::string() : it->second.source;
+}
+
 bool settings::feature_on(const std::string& name) const {
     if (!get(name).empty()) return true;
     if (!reported_off_[name]) {

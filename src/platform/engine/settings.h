@@ -18,6 +18,9 @@ class settings {
     void set(const std::string& name, const std::string& value, const std::string& source);
 
     std::string get(const std::string& name) const;
+    // Where the value came from: "default", "settings.json", the environment variable's name, or
+    // what set() was told.
+    std::string source(const std::string& name) const;
     // An empty value turns its feature off; says so once in the log.
     bool feature_on(const std::string& name) const;
 
