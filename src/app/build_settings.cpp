@@ -11,6 +11,9 @@ void define_build_settings(engine::settings& s) {
     s.define("mail_account", "");
     s.define("mail_password", "", /*secret=*/true);
     s.define("mail_recipient", "");
+    s.define("feedback_recipient",
+             "");                  // the studio's feedback mailbox; the player's address is only Reply-To
+    s.define("mail_ca_file", "");  // a CA bundle for the relay instead of the system's
     s.define("ads_interstitial_fill", "1");
     s.define("ads_rewarded_fill", "1");
     s.define("ads_banner_fill", "1");

@@ -5,6 +5,8 @@
 #include "platform/ads/ad_service.h"
 #include "platform/desktop/ad_provider.h"
 #include "platform/desktop/ad_provider_config.h"
+#include "platform/desktop/desktop_device_info.h"
+#include "platform/net/curl_smtp_mail.h"
 #include "platform/net/curl_web_request.h"
 #include "platform/net/loopback_http_server.h"
 
@@ -27,6 +29,10 @@ void install_platform_services(engine::runtime& rt, bool loopback_probes) {
     platform::ads::install(std::make_unique<platform::desktop_ad_provider>(
         rt.scenes().kept(), platform::ad_provider_config::from_settings(rt.settings())));
     rt.services().install<platform::web_request>(std::make_unique<platform::net::curl_web_request>());
+    rt.services().install<platform::mail_service>(std::make_unique<platform::net::curl_smtp_mail>(
+        platform::net::smtp_relay::from_settings(rt.settings())));
+    rt.services().install<platform::device_info>(
+        std::make_unique<platform::desktop_device_info>(ZELK_VERSION));
     const bool named = rt.settings().source("probe_url_primary") != "default" ||
                        rt.settings().source("probe_url_fallback") != "default";
     if (loopback_probes && !named) point_probes_at_loopback(rt, true);

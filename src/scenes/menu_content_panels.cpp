@@ -3,10 +3,13 @@
 // and closes today; the screens add their content inside.
 #include <functional>
 
+#include "menu/input_field_custom.h"
 #include "menu/scroll_open.h"
+#include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/scroll.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
+#include "services/send_panel.h"
 
 namespace game_scenes::menu_parts {
 
@@ -67,6 +70,30 @@ void rules_text(engine::game_object& panel) {
     }
     view.add_component<Scroll_open>().scroll_bar = &side_scroll_bar(view, scroll);
 }
+engine::ui::input_field& feedback_field(engine::game_object& panel, const std::string& name, float top,
+                                        float height, const std::string& hint_key) {
+    engine::game_object& o = scene_kit::placed(panel, name, {0.5f, 0}, {0, top}, {900, height});
+    scene_kit::image(o, "UI/Input_field");
+    auto& field = o.add_component<engine::ui::input_field>();
+    auto& letters = scene_kit::plain_text(o, "", 48, scene_kit::ink);
+    letters.align = engine::ui::text_align::left;
+    field.placeholder_key = hint_key;
+    o.add_component<InputFieldCustom>().inputField = &field;
+    return field;
+}
+
+// The reply address, the message and Send. Send_panel sits beside the panel, under the canvas, so it
+// hears the request that opens the panel while the panel is still hidden.
+void feedback_form(menu_context& menu, engine::game_object& panel) {
+    auto& sender = scene_kit::filled(menu.canvas, "Send_panel").add_component<Send_panel>();
+    sender.input_mail = &feedback_field(panel, "input_mail", 380, 130, "UI.Feedback_Mail");
+    sender.input_text = &feedback_field(panel, "input_text", 560, 560, "UI.Feedback_Message");
+    sender.input_mail->character_limit = 254;
+    sender.input_text->character_limit = static_cast<int>(Send_panel::message_limit);
+    wide_button(panel, "Send_panel.Send_start", {0.5f, 0}, {0, 1230}, "UI/Button_green", "UI.Feedback_Send",
+                [&sender] { sender.Send_start(); });
+}
+
 // A panel whose content comes later: its title and a faded emblem.
 engine::game_object& placeholder_panel(menu_context& menu, const std::string& name,
                                        const std::string& title_key, const std::string& emblem_picture) {
@@ -84,7 +111,8 @@ void build_content_panels(menu_context& menu) {
     m.rules_panel = &full_screen_panel(menu, "rules_panel", "UI.Rules");
     rules_text(*m.rules_panel);
 
-    m.send_panel = &placeholder_panel(menu, "send_panel", "UI.Feedback_Title", "UI/Heart");
+    m.send_panel = &full_screen_panel(menu, "send_panel", "UI.Feedback_Title");
+    feedback_form(menu, *m.send_panel);
     wide_button(*m.send_panel, "Panel_Manager.Open_manual_panel", {0.5f, 1}, {0, -220}, "UI/Button",
                 "UI.Manual_Title", [&m] { m.Open_manual_panel(); });
 }

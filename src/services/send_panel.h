@@ -1,0 +1,34 @@
+#pragma once
+// The feedback panel: the player's reply address and message, mailed to the studio's feedback mailbox.
+// Unlike the first design, which said "sent" while nothing was sent (and whose mail routine would have
+// mailed any text to any address the player typed), the mail always goes to the `feedback_recipient`
+// setting; the player's address is only its Reply-To and must be one plain address; the message is
+// capped; one mail a minute at most; "sent" (send_event) is raised only once the relay accepted the
+// mail, and a refusal or failure raises no_send_event.
+#include <string>
+
+#include "platform/engine/component.h"
+#include "platform/engine/ui/input_field.h"
+
+class Send_panel : public engine::component {
+  public:
+    engine::ui::input_field* input_mail = nullptr;
+    engine::ui::input_field* input_text = nullptr;
+
+    static constexpr std::size_t message_limit = 2000;  // bytes of UTF-8, cut at a character
+    static constexpr double seconds_between_mails = 60;
+
+    void on_created() override;
+
+    void Show();
+    void Send_start();
+    bool sending() const { return sending_; }
+
+  private:
+    void ISend(const std::string& reply_to, const std::string& message);
+    void sent(const std::string& error);
+
+    bool sending_ = false;
+    bool sent_once_ = false;
+    double last_sent_ = 0;  // real time of the last accepted mail
+};
