@@ -8,6 +8,7 @@ namespace game_scenes {
 
 using mini_game_builder = void (*)(engine::scene& scene, engine::game_object& canvas);
 
-void build_balloons(engine::scene& scene, engine::game_object& canvas);        // 0
+void build_balloons(engine::scene& scene, engine::game_object& canvas);      // 0
+void build_memory_cards(engine::scene& scene, engine::game_object& canvas);  // 7
 
 }  // namespace game_scenes

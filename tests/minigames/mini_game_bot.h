@@ -46,6 +46,10 @@ class mini_game_bot : public test_support::game_boot {
         line("wait 0.5");
         line("tap Panel_Manager.Open_event_panel");
         line("wait 0.5");
+        if (number >= 4) {
+            line("tap Game_Panel.ClickScroll_1");  // the chooser's second page
+            line("wait 1");
+        }
         line("tap Game_Panel.Chose_" + std::to_string(number));
         line("wait 0.3");
         line("tap Game_Panel.PlayMiniGame");
