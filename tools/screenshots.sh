@@ -22,7 +22,7 @@ trap 'rm -rf "$work"' EXIT
 screen() {
   local name=$1
   { cat; echo "screenshot $work/$name.png"; } > "$work/$name.txt"
-  "$zelk" --headless --script "$work/$name.txt" --data-dir "$work/data-$name" --seed 7 \
+  "$zelk" --headless --script "$work/$name.txt" --data-dir "$work/data-$name" --seed "${seed:-7}" \
     --clock 2027-01-05T21:07:03Z 2> "$work/$name.log" || { cat "$work/$name.log" >&2; exit 1; }
   convert "$work/$name.png" -resize 270x480 -strip -colors 256 -define png:compression-level=9 "PNG8:$out/$name.png"
   echo "$out/$name.png"
@@ -83,7 +83,6 @@ panels=(
   "heroes:Panel_Manager.Open_hero_panel"
   "shop:Panel_Manager.Open_shop_panel"
   "backgrounds:Panel_Manager.Open_shop_panel Panel_Manager.Open_Shop_Backgound_panel"
-  "trophy_road:Panel_Manager.Open_rewards_panel"
   "pass:Panel_Manager.Open_pass_panel"
   "mini_games:Panel_Manager.Open_event_panel"
   "free_prizes:Panel_Manager.Open_ads_panel"
@@ -147,4 +146,47 @@ LINES
   screen "hero_card_$n" <<'LINES'
 wait 0.8
 LINES
+done
+
+# The trophy road and a chest opened from it, in English, Russian and Korean: a player at 300 booty
+# who claimed three rows; the chest of row 1 (seed 1 rolls four main items and a new hero) as it
+# bursts open, its new hero, and its summary.
+reward_collection() {
+  mkdir -p "$work/data-$2"
+  python3 - "$work/data-$2/Save.json" "$1" "${names[$1]}" "$root/assets/data/heroes.json" <<'PY'
+import json, sys
+path, language, name, table = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4]
+rows = {r["id"]: r for r in json.load(open(table))["Hero_list"]}
+def hero(i, lv, power, booty):
+    r = rows[i]
+    return {"id": i, "booty": booty, "power_lv": lv, "power": power, "rarity": r["rarity"],
+            "class_n": r["class_n"], "chest_n": r["chest"],
+            "statistics": [r["statistics_%d" % k] for k in range(1, 5)]}
+json.dump({"new_game": True, "language_n": language, "name_hero": name, "icon_hero_n": 4,
+           "coint_count": 1250, "cristals_count": 85, "booty_count": 300,
+           "reward_add": [True, False, True, True] + [False] * 124,
+           "chest_chan\u0441e": [71979, 4000, 2000, 1000, 500, 352, 174, 3000, 8000, 9000],
+           "list_hero": [hero(0, 4, 30, 215), hero(3, 2, 12, 40), hero(14, 5, 95, 380), hero(27, 3, 8, 95)]},
+          open(path, "w"), ensure_ascii=False)
+PY
+}
+road_lines='wait 0.5
+tap Panel_Manager.Open_rewards_panel
+wait 0.8'
+chest_lines="$road_lines
+tap Reward.Add_reward_1
+wait 0.8"
+reveal='tap Add_reward.Show_open_chest
+wait 0.9'
+for n in 0 1 2; do
+  reward_collection "$n" "trophy_road_$n"
+  echo "$road_lines" | seed=1 screen "trophy_road_$n"
+  reward_collection "$n" "chest_burst_$n"
+  printf '%s\ntap Add_reward.Show_open_chest\nwait 0.15\n' "$chest_lines" | seed=1 screen "chest_burst_$n"
+  reward_collection "$n" "chest_hero_$n"
+  printf '%s\n%s\n%s\n%s\n%s\ntap Add_reward.Show_open_chest\nwait 0.6\n' "$chest_lines" "$reveal" "$reveal" \
+    "$reveal" "$reveal" | seed=1 screen "chest_hero_$n"
+  reward_collection "$n" "chest_summary_$n"
+  printf '%s\n%s\n%s\n%s\n%s\ntap Add_reward.Show_open_chest\nwait 2.1\ntap Add_reward.Show_open_chest\nwait 0.8\n' \
+    "$chest_lines" "$reveal" "$reveal" "$reveal" "$reveal" | seed=1 screen "chest_summary_$n"
 done

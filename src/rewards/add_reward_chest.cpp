@@ -98,6 +98,10 @@ void Add_reward::Open_chest() {
     count_bonus = c.bonus_items;
     item_bonus_count = 0;
     step_granted_.assign(c.steps.size(), false);
+    // The counter reads right from its first showing, before the coins land.
+    if (count_t) count_t->set_key("AddReward.Item_count");
+    if (item_count_t) item_count_t->set(std::to_string(item_show_count));
+    if (item_coint_i) item_coint_i->tint = main_marker;
     last_chest = c;
     Event_manager::open_chest_event.raise();
 }
@@ -233,7 +237,8 @@ void Add_reward::Arrange_summary() {
         if (!block) continue;
         std::vector<engine::game_object*> shown;
         for (const auto& child : block->children())
-            if (child->active_self()) shown.push_back(child.get());
+            if (child->active_self() && child->name().starts_with("reward_add_"))
+                shown.push_back(child.get());
         constexpr std::size_t per_row = 3;
         for (std::size_t n = 0; n < shown.size(); ++n) {
             const std::size_t row = n / per_row;

@@ -51,7 +51,8 @@ engine::ui::image& picture_at(engine::game_object& parent, const std::string& na
     return img;
 }
 
-// Sun rays that breathe behind whatever a view presents.
+// Sun rays that glow and fade behind whatever a view presents (by opacity: a picture that keeps its
+// size stays scaled ahead, which the software renderer needs at this size).
 void rays(engine::game_object& view, engine::vec2 at, float size) {
     engine::game_object& o = scene_kit::placed(view, "Sun_rays", {0.5f, 0}, at, {size, size});
     scene_kit::image(o, "UI/Sun_rays", {1, 0.95f, 0.7f, 0.8f}).raycast_target = false;
@@ -59,7 +60,7 @@ void rays(engine::game_object& view, engine::vec2 at, float size) {
     breathe.duration = 1.6f;
     breathe.loop = true;
     breathe.curve = engine::easing::ease_in_out;
-    breathe.scale = {{0.9f, 0.9f}, {1.08f, 1.08f}};
+    breathe.opacity = {{0.65f, 1}};
     auto& a = o.add_component<engine::animator>();
     a.states["Idle"] = breathe;
     a.play("Idle");
@@ -89,26 +90,6 @@ void chest_view(engine::game_object& panel, Add_reward& r) {
     engine::game_object& v = view(panel, "Reward_chest");
     r.reward[Add_reward::chest_view] = &v;
     rays(v, {0, 860}, 1000);
-    // Stars behind the chest that fly out when it bursts.
-    constexpr int stars = 16;
-    for (int i = 0; i < stars; ++i) {
-        engine::game_object& s =
-            scene_kit::placed(v, "Star_" + std::to_string(i), {0.5f, 0}, {0, 860}, {90, 90});
-        auto& img = scene_kit::image(s, "UI/Star", {1, 1, 1, 0});
-        img.raycast_target = false;
-        img.preserve_aspect = true;
-        const float angle = 6.2831853f * static_cast<float>(i) / stars;
-        const float reach = 380 + 90 * static_cast<float>(i % 3);
-        engine::animation_state out;
-        out.duration = 0.7f;
-        out.curve = engine::easing::ease_out;
-        out.position = {{{0, 860, 0}, {reach * std::cos(angle), 860 + reach * std::sin(angle), 0}}};
-        out.opacity = {{1, 0}};
-        out.scale = {{0.6f, 0.6f}, {1.3f, 1.3f}};
-        auto& a = s.add_component<engine::animator>();
-        a.states["Burst"] = out;
-        r.burst.push_back(&a);
-    }
     engine::game_object& chest = scene_kit::placed(v, "chest_i", {0.5f, 0}, {0, 860}, {600, 600});
     auto& img = scene_kit::image(chest, "Chest/Chest_0");
     img.preserve_aspect = true;
@@ -123,14 +104,35 @@ void chest_view(engine::game_object& panel, Add_reward& r) {
     engine::animation_state open;  // it bursts: a jolt up and out
     open.duration = 0.3f;
     open.curve = engine::easing::back_out;
-    open.scale = {{0.85f, 1.15f}, {1.35f, 1.35f}};
-    open.opacity = {{1, 0.2f}};
+    open.scale = {{0.8f, 1.2f}, {1.45f, 1.45f}};
+    open.opacity = {{1, 0.55f}};
     anima.states["Idle"] = idle;
     anima.states["Open"] = open;
     r.chest_anima = &anima;
     for (int k = 0; k < chest_roll::chest_kinds; ++k)
         r.chest_s[static_cast<std::size_t>(k)] =
             engine::runtime::current().resources().picture("Chest/Chest_" + std::to_string(k));
+    // Stars that fly out of the chest when it bursts.
+    constexpr int stars = 16;
+    for (int i = 0; i < stars; ++i) {
+        engine::game_object& s =
+            scene_kit::placed(v, "Star_" + std::to_string(i), {0.5f, 0}, {0, 860}, {90, 90});
+        auto& img = scene_kit::image(s, "UI/Star");
+        img.raycast_target = false;
+        img.preserve_aspect = true;
+        const float angle = 6.2831853f * static_cast<float>(i) / stars;
+        const float reach = 380 + 90 * static_cast<float>(i % 3);
+        s.opacity = 0;  // unseen until the chest bursts
+        engine::animation_state out;
+        out.duration = 0.7f;
+        out.curve = engine::easing::ease_out;
+        out.position = {
+            {{0, 0, 0}, {reach * std::cos(angle), reach * std::sin(angle), 0}}};  // from its place
+        out.opacity = {{1, 0}};
+        auto& a = s.add_component<engine::animator>();
+        a.states["Burst"] = out;
+        r.burst.push_back(&a);
+    }
     key_at(v, "Tap_hint", "AddReward.Tap", {0.5f, 0}, {0, 1500}, {900, 80}, 52);
 }
 
@@ -243,10 +245,10 @@ void counter(engine::game_object& panel, Add_reward& r) {
     scene_kit::image(c, "UI/Panel_dark").raycast_target = false;
     c.set_active(false);
     r.count_item = &c;
-    r.item_coint_i = &picture_at(c, "item_coint_i", "UI/Badge_dot", {0, 0.5f}, {70, 0}, {70, 70});
+    r.item_coint_i = &picture_at(c, "item_coint_i", "UI/Pip_on", {0, 0.5f}, {70, 0}, {70, 70});
     r.item_coint_i->tint = Add_reward::main_marker;
     r.count_t = &text_at(c, "count_t", {0, 0.5f}, {290, 0}, {330, 80}, 40);
-    r.item_count_t = &text_at(c, "item_count_t", {1, 0.5f}, {-60, 0}, {100, 90}, 64, gold);
+    r.item_count_t = &text_at(c, "item_count_t", {1, 0.5f}, {-60, 0}, {100, 90}, 64);
 }
 
 }  // namespace

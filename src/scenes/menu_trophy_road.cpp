@@ -131,7 +131,7 @@ void row(engine::game_object& list, int n) {
     r.reward_t = &text_at(o, "reward_t", {0, 0.5f}, {640, 34}, {520, 64}, 48, gold);
     r.reward_t->align = engine::ui::text_align::left;
 
-    engine::game_object& ok = scene_kit::placed(o, "reward_ok", {1, 0.5f}, {-80, -10}, {110, 110});
+    engine::game_object& ok = scene_kit::placed(o, "reward_ok", {1, 0.5f}, {-110, -10}, {110, 110});
     scene_kit::image(ok, "UI/Check").raycast_target = false;
     ok.set_active(false);
     r.reward_ok = &ok;
@@ -181,7 +181,7 @@ engine::game_object& build_trophy_road(menu_context& menu) {
     engine::game_object& head = scene_kit::placed(panel, "Total", {0.5f, 0}, {0, 410}, {1000, 160});
     scene_kit::image(head, "", plate).raycast_target = false;
     picture_at(head, "Trophy", "UI/Trophy", {0, 0.5f}, {80, -20}, {100, 100});
-    road.booty_t = &text_at(head, "booty_t", {0, 0.5f}, {250, -20}, {220, 90}, 64, gold);
+    road.booty_t = &text_at(head, "booty_t", {0, 0.5f}, {250, -25}, {220, 80}, 60, gold);
     engine::game_object& leagues = scene_kit::placed(head, "rand_mass", {1, 0.5f}, {-90, 0}, {140, 140});
     road.rand_mass = &leagues;
     for (int i = 0; i < Rewards_panel::league_count; ++i) {
@@ -190,7 +190,7 @@ engine::game_object& build_trophy_road(menu_context& menu) {
         img.object().set_active(false);
         road.icon_rand[static_cast<std::size_t>(i)] = &img.object();
     }
-    road.slider = &bar_at(head, "slider", {0, 1}, {470, -40}, {700, 36});
+    road.slider = &bar_at(head, "slider", {0, 1}, {400, -30}, {640, 30});
     engine::game_object& next =
         scene_kit::placed(head, "icon_reward_next_mass", {1, 0.5f}, {-210, 0}, {90, 90});
     road.icon_reward_next_mass = &next;

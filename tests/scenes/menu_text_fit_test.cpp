@@ -425,7 +425,11 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
         {"shop", "shop_panel", [&] { m.Open_shop_panel(); }},
         {"backgrounds", "shop_background_panel", [&] { m.Open_Shop_Backgound_panel(); }},
         {"season pass", "pass_panel", [&] { m.Open_pass_panel(); }},
-        {"reward: chest", "addreward_panel", [&] { grant(Type_Reward::chest, 0); }},
+        {"reward: chest", "addreward_panel",
+         [&] {
+             grant(Type_Reward::chest, 0);
+             get("count_item").set_active(true);  // the items-left counter, as the first tap shows it
+         }},
         {"reward: power choice", "addreward_panel", [&] { grant(Type_Reward::power, 50); }},
         {"reward: chest summary", "addreward_panel",
          [&] {
