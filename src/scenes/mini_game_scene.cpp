@@ -29,6 +29,12 @@ mini_game_builder builder_of(int number) {
             return build_balloons;
         case 7:
             return build_memory_cards;
+        case 2:
+            return build_runner_game;
+        case 5:
+            return build_flappy_game;
+        case 6:
+            return build_crates_game;
         default:
             return nullptr;
     }
