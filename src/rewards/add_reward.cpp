@@ -227,6 +227,10 @@ void Add_reward::Check_hero() {
     for (const Hero& h : Save::save.list_hero)
         if (h.id >= 0 && h.id < static_cast<int>(hero.size()) && hero[static_cast<std::size_t>(h.id)])
             hero[static_cast<std::size_t>(h.id)]->object().set_active(true);
+    // The owned entries first, in id order, so the list shows them side by side without gaps.
+    int place = 0;
+    for (Hero_info_chose* entry : hero)
+        if (entry && entry->object().active_self()) entry->object().set_sibling_index(place++);
 }
 
 void Add_reward::Chose_hero_add_power(int id) {

@@ -49,6 +49,7 @@ void add_power(Save_json& profile, int hero_id, int points) {
 // lower, centred, without one.
 constexpr float main_block_with_bonus = 358;
 constexpr float main_block_alone = 600;
+constexpr int chest_open_cue = 6;
 
 }  // namespace
 
@@ -116,6 +117,7 @@ void Add_reward::Reveal_step() {
         switch (c.steps[i]) {
             case step::coins:
                 if (chest_anima) chest_anima->play("Open");
+                Event_manager::sound_event.raise(chest_open_cue);  // the burst has its sound too
                 for (engine::animator* a : burst)
                     if (a) a->play("Burst");
                 invoke("Add_Coint", 0.3f, [this, i] {

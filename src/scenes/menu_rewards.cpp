@@ -185,7 +185,8 @@ void chose_power_view(menu_context& menu, engine::game_object& panel, Add_reward
     content.layout.pivot = {0, 0};
     auto& grid = content.add_component<engine::ui::grid_layout>();
     grid.columns = 3;
-    grid.cell = {318, 420};
+    grid.cell = {306, 420};
+    grid.spacing = {12, 16};
     scroll.content = &content;
     const engine::object_template entry = hero_entry_template(hero_entry_use::power_choice);
     for (int id = 0; id < static_cast<int>(Resources_load::list_hero.size()); ++id)

@@ -140,6 +140,9 @@ TEST_F(reward_panel, power_goes_to_the_owned_hero_chosen_and_panel_taps_wait_for
     EXPECT_TRUE(shown("Hero_info_chose.ChosePower_0"));
     EXPECT_TRUE(shown("Hero_info_chose.ChosePower_5"));
     EXPECT_FALSE(shown("Hero_info_chose.ChosePower_3"));
+    // The owned entries lead the list, so it shows them without gaps.
+    EXPECT_EQ(get("Hero_info_chose.ChosePower_0").sibling_index(), 0);
+    EXPECT_EQ(get("Hero_info_chose.ChosePower_5").sibling_index(), 1);
     run_seconds(1);
     tap_panel();
     EXPECT_TRUE(view(Add_reward::chose_power_view));
