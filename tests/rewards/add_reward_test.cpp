@@ -10,6 +10,7 @@
 #include "core/event_manager.h"
 #include "core/profile_document.h"
 #include "core/save.h"
+#include "heroes/check_add_hero.h"
 #include "heroes/hero_fixture.h"
 #include "menu/panel_manager.h"
 #include "services/ads_game.h"
@@ -392,4 +393,41 @@ TEST_F(reward_panel, what_a_chest_still_holds_is_in_every_save_and_is_paid_befor
     saved = Save::save;
     Save::unsaved_holdings(saved);
     expect_holds(saved, expected);
+}
+
+TEST_F(reward_panel, every_hero_a_chest_rolls_is_revealed_granted_and_listed_in_the_summary) {
+    // Weights that never roll an empty bonus and start on a hero: a chest with two or more new heroes
+    // comes within a few seeds.
+    for (int seed = 1; seed <= 200; ++seed) {
+        own({{0, 1, 0, 0}});
+        Save::save.chest_chance = {0, 1, 1, 1, 1, 1, 1, 0, 0, 0};
+        rt.random().seed(static_cast<std::uint64_t>(seed));
+        request(Type_Reward::chest, 2);
+        const chest_roll::content c = *Add_reward::last_chest;
+        if (c.heroes.size() < 2) {
+            granter().Close_addReward();
+            continue;
+        }
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        raise_counter<int> added(Event_manager::add_hero_event);
+        run_seconds(0.5);
+        for (chest_roll::step s : c.steps) {
+            tap_panel();
+            run_seconds(s == chest_roll::step::hero ? 2.05 : 0.85);
+        }
+        EXPECT_EQ(added.count, static_cast<int>(c.heroes.size()));
+        for (int id : c.heroes) EXPECT_TRUE(Check_Add_Hero::Check_Hero(id)) << id;
+        tap_panel();
+        ASSERT_TRUE(view(Add_reward::summary_view));
+        const std::string names = text_of("reward_add_9/reward_add_t");
+        for (int id : c.heroes)
+            EXPECT_NE(names.find(rt.localization().text("Hero.Name_" + std::to_string(id))),
+                      std::string::npos)
+                << names;
+        run_seconds(0.55);
+        tap_panel();
+        EXPECT_FALSE(shown("addreward_panel"));
+        return;
+    }
+    FAIL() << "no seed rolled two heroes";
 }
