@@ -96,12 +96,12 @@ void chest_view(engine::game_object& panel, Add_reward& r) {
     img.raycast_target = false;
     r.chest_i = &img;
     auto& anima = chest.add_component<engine::animator>();
-    engine::animation_state idle;  // waiting to be tapped: it rocks on its feet
-    idle.duration = 0.5f;
+    engine::animation_state idle;  // waiting to be tapped: it shakes, eager to open
+    idle.duration = 0.16f;
     idle.loop = true;
     idle.curve = engine::easing::ease_in_out;
-    idle.scale = {{1, 1}, {1.06f, 0.96f}};
-    engine::animation_state open;  // it bursts: a jolt up and out
+    idle.position = {{{-9, 0, 0}, {9, 0, 0}}};  // moved, not scaled: the picture stays scaled ahead
+    engine::animation_state open;               // it bursts: a jolt up and out
     open.duration = 0.3f;
     open.curve = engine::easing::back_out;
     open.scale = {{0.8f, 1.2f}, {1.45f, 1.45f}};
