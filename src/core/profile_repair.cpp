@@ -18,6 +18,13 @@ void keep_in_range(std::int32_t& value, int count, int fallback, const char* key
     value = fallback;
 }
 
+// Amounts the player holds: below zero they are a damaged file, and no price may be met with them.
+void keep_not_negative(std::int32_t& value, const char* key) {
+    if (value >= 0) return;
+    note(std::string(key) + " " + std::to_string(value) + " is negative; set to 0");
+    value = 0;
+}
+
 }  // namespace
 
 void repair_profile(Save_json& save, int hero_count) {
@@ -52,4 +59,10 @@ void repair_profile(Save_json& save, int hero_count) {
                   "background_n");
     keep_in_range(save.language_n, profile_limits::language_count, 0, "language_n");
     keep_in_range(save.icon_hero_n, profile_limits::badge_count, 0, "icon_hero_n");
+    keep_not_negative(save.cristals_count, "cristals_count");
+    keep_not_negative(save.coint_count, "coint_count");
+    keep_not_negative(save.food_count, "food_count");
+    keep_not_negative(save.token_x2_count, "token_x2_count");
+    keep_not_negative(save.pass_count, "pass_count");
+    keep_not_negative(save.lv_pass_count, "lv_pass_count");
 }

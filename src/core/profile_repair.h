@@ -20,5 +20,5 @@ inline constexpr int fallback_mini_game = 7;
 
 // Drops heroes whose id is not in the hero table and later copies of an id already listed, brings
 // hero levels into 1..11, and points hero_active_n, miniGame_n, background_n, language_n and
-// icon_hero_n at something that exists.
+// icon_hero_n at something that exists; puts negative currencies, tokens and pass level at 0.
 void repair_profile(Save_json& save, int hero_count = profile_limits::hero_count);

@@ -32,6 +32,7 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     menu_parts::build_reward_panel(menu);
     engine::game_object& shop = menu_parts::build_shop_panel(menu);
     menu_parts::build_shop_background_panel(menu);
+    engine::game_object& pass = menu_parts::build_pass_panel(menu);
     engine::game_object& score = menu_parts::build_top_frame(menu);
     menu_parts::build_overlay_panels(menu);
     manager.menu_panel = &menu_parts::build_slide_menu(menu);
@@ -49,6 +50,7 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     entries.panels.push_back(&road);
     entries.panels.push_back(&games);
     entries.panels.push_back(&shop);
+    entries.panels.push_back(&pass);
 }
 
 }  // namespace game_scenes

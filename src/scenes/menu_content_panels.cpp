@@ -106,8 +106,6 @@ engine::game_object& placeholder_panel(menu_context& menu, const std::string& na
 void build_content_panels(menu_context& menu) {
     Panel_Manager& m = menu.manager;
 
-    m.pass_panel = &placeholder_panel(menu, "pass_panel", "UI.SeasonPass", "UI/Pass");
-
     m.rules_panel = &full_screen_panel(menu, "rules_panel", "UI.Rules");
     rules_text(*m.rules_panel);
 

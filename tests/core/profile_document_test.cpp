@@ -22,9 +22,9 @@ Save_json full_profile() {
         true;
     s.icon_hero_n = 63;
     s.miniGame_n = 5;
-    s.hero_n = -4;
+    s.hero_n = -2147483647 - 1;  // the lowest int32 reads back (a field no rule bounds)
     s.cristals_count = 2147483647;
-    s.coint_count = -2147483647 - 1;
+    s.coint_count = 0;
     s.booty_count = 15000;
     s.pass_count = 9;
     s.lv_pass_count = 74;
@@ -294,6 +294,14 @@ TEST_F(profile_document, indexes_into_the_game_tables_are_mended_one_line_each) 
          [](const Save_json& s) { return s.list_hero[0].power_lv == 1; }},
         {R"({"list_hero": [{"id": 2, "power_lv": 40}]})", "hero 2 has level 40",
          [](const Save_json& s) { return s.list_hero[0].power_lv == 11; }},
+        {R"({"cristals_count": -95})", "cristals_count -95 is negative",
+         [](const Save_json& s) { return s.cristals_count == 0; }},
+        {R"({"coint_count": -2147483648})", "coint_count -2147483648 is negative",
+         [](const Save_json& s) { return s.coint_count == 0; }},
+        {R"({"food_count": -1})", "food_count -1", [](const Save_json& s) { return s.food_count == 0; }},
+        {R"({"lv_pass_count": -3})", "lv_pass_count -3",
+         [](const Save_json& s) { return s.lv_pass_count == 0; }},
+        {R"({"pass_count": -50})", "pass_count -50", [](const Save_json& s) { return s.pass_count == 0; }},
     };
     for (const row& r : rows) {
         test_support::log_capture one;

@@ -450,6 +450,12 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
             get("max_lv").set_active(true);
             check_screen("hero at the top level", s.root);
         }
+        if (std::string(s.root) == "pass_panel") {
+            // Once bought, the pass shows its mark where the buy button was.
+            get("no_buy_pass").set_active(false);
+            get("buy_pass").set_active(true);
+            check_screen("season pass, bought", s.root);
+        }
         if (std::string(s.root) == "shop_panel") {
             // The shop's list shows what is in its view: each section in turn, and its far end.
             auto& shop = *get("Shop_panel").get_component<Shop_panel>();
