@@ -94,13 +94,6 @@ void feedback_form(menu_context& menu, engine::game_object& panel) {
                 [&sender] { sender.Send_start(); });
 }
 
-// A panel whose content comes later: its title and a faded emblem.
-engine::game_object& placeholder_panel(menu_context& menu, const std::string& name,
-                                       const std::string& title_key, const std::string& emblem_picture) {
-    engine::game_object& panel = full_screen_panel(menu, name, title_key);
-    emblem(panel, emblem_picture);
-    return panel;
-}
 }  // namespace
 
 void build_content_panels(menu_context& menu) {
