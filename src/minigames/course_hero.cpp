@@ -24,6 +24,13 @@ void Course_hero::on_visible() {
     save_pos.clear();
     start_place_ = object().world_position();
     stop = true;
+    if (started_) invoke("Speed_norm", start_delay, [this] { Speed_norm(); });
+}
+
+// The scene may be built in the background while the loading screen shows: the hero's second of rest
+// begins with its first frame, the same frame the session starts its clock.
+void Course_hero::on_start() {
+    started_ = true;
     invoke("Speed_norm", start_delay, [this] { Speed_norm(); });
 }
 

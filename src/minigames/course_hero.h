@@ -27,6 +27,7 @@ class Course_hero : public engine::component {
 
     void on_created() override;
     void on_visible() override;
+    void on_start() override;
     void on_trigger_enter(engine::game_object& other) override;
 
     virtual void Speed_norm();
@@ -48,4 +49,5 @@ class Course_hero : public engine::component {
     void take_save_point(engine::game_object& area);
     void reach_finish();
     engine::vec2 start_place_{};  // where a death with no save point sends the hero
+    bool started_ = false;
 };

@@ -221,8 +221,8 @@ std::optional<course_scene> build_course_scene(engine::scene& scene, engine::gam
     engine::game_object& touch = scene_kit::filled(field, "Click_Game");
     touch.add_component<Click_Game>();
 
-    engine::game_object& eye = field.add_child("Game_camera");
-    eye.is_interface = false;
+    // The world stands beside the canvas, as a scene root, as in every mini-game with a world.
+    engine::game_object& eye = scene.create("Game_camera");
     auto& view = eye.add_component<engine::camera>();
     view.half_height = look.half_height;
     view.background = engine::color::from_bytes(150, 200, 250);
@@ -230,14 +230,12 @@ std::optional<course_scene> build_course_scene(engine::scene& scene, engine::gam
     eye.add_component<Screen_shake>();
     game.session.game_camera = &view;
 
-    engine::game_object& sky = field.add_child("Backdrop");
-    sky.is_interface = false;
+    engine::game_object& sky = scene.create("Backdrop");
     const float high = 2 * look.half_height;
     sprite(sky, "MiniGame/Backdrop_sky", {high * 1080.0f / 1920.0f * 1.02f, high * 1.02f}, -10);
     sky.add_component<Parallax>().view = &view;
 
-    engine::game_object& world = field.add_child("World");
-    world.is_interface = false;
+    engine::game_object& world = scene.create("World");
     world.position = {0, look.world_y, 0};
     int index = 0;
     for (const course_item& item : loaded.course->items) build_course_item(world, item, index++);

@@ -64,20 +64,22 @@ engine::ui::text& title(engine::game_object& parent, const std::string& key, flo
 }
 
 // One line of the result: the icon, the base amount and, in its row, the bonus.
+// The texts are named after their fields (`add_token_t`, `add_tokenBonus_t`), as scripts find them.
 void result_line(engine::game_object& parent, Base_miniGame& s, int row, const std::string& icon,
-                 engine::ui::text*& base, engine::ui::text*& bonus, float y) {
+                 const std::string& base_name, engine::ui::text*& base, const std::string& bonus_name,
+                 engine::ui::text*& bonus, float y) {
     engine::game_object& line =
         scene_kit::placed(parent, "Line_" + std::to_string(row), {0.5f, 0}, {0, y}, {760, 86});
     engine::game_object& i = scene_kit::placed(line, "Icon", {0, 0.5f}, {50, 0}, {76, 76});
     auto& img = scene_kit::image(i, icon);
     img.preserve_aspect = true;
     img.raycast_target = false;
-    base = &value_text(line, "Base", {0, 0.5f}, {260, 0}, {280, 80}, 52, ink);
+    base = &value_text(line, base_name, {0, 0.5f}, {260, 0}, {280, 80}, 52, ink);
     base->align = engine::ui::text_align::left;
     engine::game_object& bonus_row =
         scene_kit::placed(line, "rewardBonus_" + std::to_string(row), {1, 0.5f}, {-140, 0}, {260, 80});
     scene_kit::image(bonus_row, "UI/Panel_dark").raycast_target = false;
-    bonus = &value_text(bonus_row, "Bonus", {0.5f, 0.5f}, {0, 0}, {240, 70}, 44, {1, 0.84f, 0.25f, 1});
+    bonus = &value_text(bonus_row, bonus_name, {0.5f, 0.5f}, {0, 0}, {240, 70}, 44, {1, 0.84f, 0.25f, 1});
     s.rewardBonus[static_cast<std::size_t>(row)] = &bonus_row;
 }
 }  // namespace
@@ -144,6 +146,7 @@ mini_game_session build_mini_game_session(engine::game_object& canvas, const ses
     engine::game_object& result = overlay(canvas, "endGame_panel");
     engine::game_object& result_card = card(result, {960, 1560});
     s.endGame_t = &title(result_card, "MiniGame.Win", 50);
+    s.endGame_t->object().set_name("endGame_t");
     engine::game_object& hero =
         scene_kit::placed(result_card, "Hero_game_info", {0.5f, 0}, {0, 300}, {860, 240});
     scene_kit::image(hero, "UI/Panel_dark").raycast_target = false;
@@ -162,11 +165,16 @@ mini_game_session build_mini_game_session(engine::game_object& canvas, const ses
     counting.booty_t = &value_text(hero, "booty_t", {0, 0.5f}, {580, 50}, {480, 52}, 38);
 
     const float top = 600;
-    result_line(result_card, s, 0, "UI/Trophy", s.add_booty_t, s.add_bootyBonus_t, top);
-    result_line(result_card, s, 1, "UI/Pass", s.add_token_t, s.add_tokenBonus_t, top + 100);
-    result_line(result_card, s, 2, "UI/Crystal", s.add_cristal_t, s.add_cristalBonus_t, top + 200);
-    result_line(result_card, s, 3, "UI/Coin", s.add_coint_t, s.add_cointBonus_t, top + 300);
-    result_line(result_card, s, 4, "UI/Bubble_gum", s.add_bubbleGum_t, s.add_bubbleGumBonus_t, top + 400);
+    result_line(result_card, s, 0, "UI/Trophy", "add_booty_t", s.add_booty_t, "add_bootyBonus_t",
+                s.add_bootyBonus_t, top);
+    result_line(result_card, s, 1, "UI/Pass", "add_token_t", s.add_token_t, "add_tokenBonus_t",
+                s.add_tokenBonus_t, top + 100);
+    result_line(result_card, s, 2, "UI/Crystal", "add_cristal_t", s.add_cristal_t, "add_cristalBonus_t",
+                s.add_cristalBonus_t, top + 200);
+    result_line(result_card, s, 3, "UI/Coin", "add_coint_t", s.add_coint_t, "add_cointBonus_t",
+                s.add_cointBonus_t, top + 300);
+    result_line(result_card, s, 4, "UI/Bubble_gum", "add_bubbleGum_t", s.add_bubbleGum_t,
+                "add_bubbleGumBonus_t", s.add_bubbleGumBonus_t, top + 400);
     engine::game_object& chest =
         scene_kit::placed(result_card, "rewardBonus_5", {0.5f, 0}, {0, top + 520}, {760, 110});
     engine::game_object& chest_icon = scene_kit::placed(chest, "Icon", {0, 0.5f}, {60, 0}, {110, 110});

@@ -16,6 +16,8 @@ namespace course_test {
 
 struct finger_event {
     long frame;  // frames since the scene's first frame
+    float x;     // where the hero was along the course
+    float y;
     bool down;
 };
 
@@ -55,14 +57,16 @@ class course_scene : public menu_test::menu_fixture {
     }
     void press() {
         rt.pointer().press({540, 960});
-        pattern.push_back({frame, true});
+        pattern.push_back({frame, at().x, at().y, true});
     }
     void release() {
         rt.pointer().release({540, 960});
-        pattern.push_back({frame, false});
+        pattern.push_back({frame, at().x, at().y, false});
     }
     bool over() const { return session && session->ended(); }
-    // The pattern as script lines, timed from the scene's first frame.
+    // The pattern by the hero's place: "press X Y" and "release X Y" lines (Y to compare a replay by). The
+    // heroes run at a steady speed, so an acceptance script turns them into waits from where the hero stood
+    // when it looked.
     std::string script() const;
 };
 
