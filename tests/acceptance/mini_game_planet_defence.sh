@@ -32,7 +32,7 @@ wait 0.05
 dump world $work/shot.json
 wait 15
 expect visible endGame_panel
-expect text endGame_panel/Card/Title Nice try!
+expect text endGame_t Nice try!
 dump profile $work/profile.json
 SCRIPT
 
