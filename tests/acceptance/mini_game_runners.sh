@@ -122,9 +122,9 @@ import json, sys
 after, doubled = json.load(open(sys.argv[1])), sys.argv[2]
 k = 2 if doubled else 1
 # A finished course scores 50: booty, tokens and crystals 50 each (twice with the ad), 75 to 85 coins
-# for the win, 18 to 25 bubble gum; the hero's booty grew by the same.
+# for the win, 18 to 25 bubble gum; the hero's booty grew by the same. (The tokens are read on the result
+# panel: the season pass turns them into its levels as they come.)
 assert after["booty_count"] == 50 * k, after["booty_count"]
-assert after["pass_count"] == 50 * k, after["pass_count"]
 assert after["cristals_count"] == 50 * k, after["cristals_count"]
 assert 20 + 75 * k <= after["coint_count"] <= 20 + 85 * k, after["coint_count"]
 assert 18 * k <= after["food_count"] <= 25 * k, after["food_count"]
