@@ -35,6 +35,7 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     engine::game_object& pass = menu_parts::build_pass_panel(menu);
     engine::game_object& score = menu_parts::build_top_frame(menu);
     menu_parts::build_overlay_panels(menu);
+    engine::game_object& ads = menu_parts::build_ads_panel(menu);
     manager.menu_panel = &menu_parts::build_slide_menu(menu);
     manager.language_panel_ = &menu_parts::build_language_panel(menu);
     menu_parts::build_notice(canvas);
@@ -51,6 +52,7 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     entries.panels.push_back(&games);
     entries.panels.push_back(&shop);
     entries.panels.push_back(&pass);
+    entries.panels.push_back(&ads);
 }
 
 }  // namespace game_scenes

@@ -18,14 +18,6 @@ namespace {
 // a long one wraps between them instead of running into the cross.
 constexpr float card_title_width = 900 - 2 * 170;
 
-// A large faded picture of what the panel is about, under its title.
-void emblem(engine::game_object& panel, const std::string& icon) {
-    engine::game_object& e = scene_kit::placed(panel, "Emblem", {0.5f, 0.45f}, {0, 0}, {420, 420});
-    auto& img = scene_kit::image(e, icon, {1, 1, 1, 0.35f});
-    img.preserve_aspect = true;
-    img.raycast_target = false;
-}
-
 engine::game_object& wide_button(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
                                  engine::vec2 position, const std::string& picture, const std::string& key,
                                  std::function<void()> action) {
@@ -110,18 +102,6 @@ void build_content_panels(menu_context& menu) {
 
 void build_overlay_panels(menu_context& menu) {
     Panel_Manager& m = menu.manager;
-    // The free prizes open over the main panel (from its button, a crystal shortfall, or a reward
-    // paid from them), where the back button is hidden: the card's close is the way back.
-    engine::game_object& ads = scene_kit::filled(menu.canvas, "ads_panel");
-    ads.set_active(false);
-    engine::game_object& ads_card = overlay_card(ads, {900, 1100});
-    panel_title(ads_card, "Title", "UI.FreePrizes", 30, card_title_width, 60, 150);
-    emblem(ads_card, "UI/Gift");
-    // Named for what it runs: the back button may be on screen beside it, and a script tells the two
-    // apart by name.
-    close_button(ads_card, "Panel_Manager.Open_main_panel", [&m] { m.Open_main_panel(); });
-    m.ads_panel = &ads;
-
     // The feedback panel's help page.
     engine::game_object& manual = scene_kit::filled(menu.canvas, "manual_panel");
     manual.set_active(false);

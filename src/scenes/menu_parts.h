@@ -71,6 +71,8 @@ engine::game_object& build_shop_panel(menu_context& menu);
 void build_shop_background_panel(menu_context& menu);
 // The season pass with its cells, and its whole-run Pass_panel beside it; answers that object.
 engine::game_object& build_pass_panel(menu_context& menu);
+// The free prizes over the main panel, and their whole-run Ads_panel; answers that object.
+engine::game_object& build_ads_panel(menu_context& menu);
 
 // The panels filled by the heroes, rewards, shop, mini-game and mail screens: each exists, opens and
 // closes, and shows its title until its content is authored.

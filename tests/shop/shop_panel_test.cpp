@@ -255,14 +255,14 @@ TEST_F(shop_panel, taking_the_gift_grants_it_once_and_counts_down_until_a_new_on
     shop().Add_Free();  // taken: nothing more
     EXPECT_EQ(log.grants.size(), 1u);
     EXPECT_TRUE(shop().block->active_self());
-    EXPECT_EQ(text_of("timer_t"), "00:29:58");
+    EXPECT_EQ(text_of("Shop_panel.Add_Free/timer_t"), "00:29:58");
 
     // The shown panel's tick sees the half hour run out and draws a new gift; the text is the new
     // gift's, not the stale countdown.
     move_clock(29 * 60 + 57);
     run_seconds(1.05);
     EXPECT_FALSE(Save::save.shop_free_add);
-    EXPECT_EQ(key_of("timer_t"), "Shop.Free");
+    EXPECT_EQ(key_of("Shop_panel.Add_Free/timer_t"), "Shop.Free");
     EXPECT_FALSE(shop().block->active_self());
     EXPECT_TRUE(get("free").active_self());
 }
@@ -288,7 +288,7 @@ TEST_F(shop_panel, while_hidden_only_a_gift_not_taken_renews) {
     EXPECT_EQ(Save::save.dateTime_shop_free, taken_until);
     open_shop();  // shown: the countdown looks, finds it run out, and draws
     EXPECT_FALSE(Save::save.shop_free_add);
-    EXPECT_EQ(key_of("timer_t"), "Shop.Free");
+    EXPECT_EQ(key_of("Shop_panel.Add_Free/timer_t"), "Shop.Free");
 }
 
 TEST_F(shop_panel, a_taken_gift_that_ran_out_while_closed_is_renewed_at_start) {
