@@ -8,7 +8,7 @@ packages=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev
   nlohmann-json3-dev libcurl4-openssl-dev libstb-dev fonts-noto-cjk fonts-noto-core imagemagick
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3 python3-aiosmtpd clang libclang-rt-14-dev)
+  xvfb xauth python3 python3-aiosmtpd clang libclang-rt-14-dev dpkg-dev strace desktop-file-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -37,8 +37,16 @@ std::string find_asset_dir(const options& opts) {
     if (!opts.asset_dir.empty()) return opts.asset_dir;
     if (const char* env = std::getenv("ZELK_ASSET_DIR")) return env;
     std::error_code ec;
-    const auto beside = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path() / "assets";
-    if (!ec && std::filesystem::is_directory(beside, ec)) return beside.string();
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        // Beside the program in a build tree; an installed copy keeps them at the same place relative
+        // to its program, whatever the prefix.
+        for (const auto& dir : {exe.parent_path() / "assets",
+                                (exe.parent_path() / ZELK_RELATIVE_ASSET_DIR).lexically_normal()}) {
+            std::error_code missing;
+            if (std::filesystem::is_directory(dir, missing)) return dir.string();
+        }
+    }
     return ZELK_DEFAULT_ASSET_DIR;
 }
 
