@@ -27,6 +27,18 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
+std::string sync_directory_of(const std::string& path) {
+    const auto slash = path.rfind('/');
+    const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+    const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return describe_errno("cannot open the folder", dir);
+    std::string problem;
+    // Some file systems cannot flush a directory (EINVAL); there the rename is as durable as it gets.
+    if (::fsync(fd) != 0 && errno != EINVAL) problem = describe_errno("cannot flush the folder", dir);
+    ::close(fd);
+    return problem;
+}
+
 }  // namespace
 
 file_read read_whole_file(const std::string& path) {
@@ -82,8 +94,9 @@ std::string write_file_atomically(const std::string& path, std::span<const std::
     if (problem.empty() && ::rename(temporary.c_str(), path.c_str()) != 0)
         problem = describe_errno("cannot replace", path);
     // The content is on the device before the rename, so after a crash the name points at either
-    // the whole old file or the whole new one. The directory itself is not synced: that would only
-    // make the newest save survive a power cut, at the price of a second flush per file.
+    // the whole old file or the whole new one. The rename itself lives in the directory: until the
+    // directory is flushed a power cut can bring back the old name, undoing a save already reported.
+    if (problem.empty()) problem = sync_directory_of(path);
     if (!problem.empty()) ::unlink(temporary.c_str());
     return problem;
 }

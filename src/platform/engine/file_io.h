@@ -1,7 +1,7 @@
 #pragma once
 // Whole files in and out. Writes are atomic: the bytes go to a temporary file beside the target,
-// are flushed to the device, and the temporary file is renamed over the target, so a crash in the
-// middle of a write leaves the previous file whole.
+// are flushed to the device, the temporary file is renamed over the target and the folder is flushed,
+// so a crash in the middle of a write leaves the previous file whole, and a write reported done stays.
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -22,7 +22,8 @@ struct file_read {
 file_read read_whole_file(const std::string& path);
 
 // Writes the pieces, one after the other, as the whole new content of `path`. Answers an empty
-// text on success, otherwise what went wrong; the previous file is then untouched.
+// text on success, otherwise what went wrong; the previous file is then untouched, unless only the
+// last step, flushing the folder, failed (the new file is in place but may not survive a power cut).
 std::string write_file_atomically(const std::string& path, std::span<const std::string_view> pieces);
 inline std::string write_file_atomically(const std::string& path,
                                          std::initializer_list<std::string_view> pieces) {
