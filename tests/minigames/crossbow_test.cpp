@@ -91,8 +91,11 @@ TEST_F(crossbow, the_turn_can_change_only_at_35_and_50_seconds) {
         rot_at[s] = get("Target").get_component<Target>()->rot;
         EXPECT_TRUE(rot_at[s] == 90 || rot_at[s] == -90);
     }
-    for (int s = 2; s <= 59; ++s)
-        if (s != 35 && s != 50) EXPECT_EQ(rot_at[s], rot_at[s - 1]) << s;
+    for (int s = 2; s <= 59; ++s) {
+        if (s != 35 && s != 50) {
+            EXPECT_EQ(rot_at[s], rot_at[s - 1]) << s;
+        }
+    }
     EXPECT_EQ(rot_at[1], 90);
     EXPECT_EQ(game->chanse, 66);
 }
