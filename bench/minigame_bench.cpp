@@ -1,0 +1,197 @@
+// The mini-games of the pool: the CPU of one fixed step (logic and physics) in the busiest moments
+// (planet defence below 15 s with the gun firing, the crossbow below 15 s with its pools out), the
+// allocations of a pool's spawn and return, a whole 60-second game simulated headless, and a frame
+// of each game with the software renderer at 540 x 960.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "app/game_app.h"
+#include "minigames/base_mini_game.h"
+#include "minigames/click_game.h"
+#include "minigames/planet.h"
+#include "minigames/pool.h"
+#include "minigames/pool_obj.h"
+#include "platform/engine/log.h"
+#include "platform/headless/headless_backend.h"
+
+namespace {
+std::atomic<long> allocations{0};
+}  // namespace
+
+// Every allocation of the process is counted, so a spawn that allocates shows.
+void* operator new(std::size_t n) {
+    ++allocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
+
+namespace {
+
+struct game_run {
+    engine::runtime rt;
+    std::filesystem::path data = std::filesystem::temp_directory_path() / "zelk_minigame_bench";
+
+    explicit game_run(int number) {
+        engine::log::set_muted(true);
+        std::filesystem::remove_all(data);
+        app::options opts;
+        opts.headless = true;
+        opts.seed = 7;
+        opts.data_dir = data.string();
+        if (const char* assets = std::getenv("ZELK_ASSET_DIR")) opts.asset_dir = assets;
+        app::configure_runtime(rt, opts);
+        rt.scenes().open("Mini_game_" + std::to_string(number));
+        rt.frame(1.0f / 60);
+        rt.frame(1.0f / 60);
+    }
+    ~game_run() { std::filesystem::remove_all(data); }
+
+    template <typename T>
+    T* find() {
+        for (auto& root : rt.scenes().current()->roots())
+            if (auto* c = root->get_component_in_children<T>()) return c;
+        return nullptr;
+    }
+    engine::game_object* named(const std::string& name) {
+        for (auto& root : rt.scenes().current()->roots())
+            if (auto* o = find_in(*root, name)) return o;
+        return nullptr;
+    }
+    static engine::game_object* find_in(engine::game_object& o, const std::string& name) {
+        if (o.name() == name) return &o;
+        for (auto& ch : o.children())
+            if (auto* f = find_in(*ch, name)) return f;
+        return nullptr;
+    }
+};
+
+// One frame of 0.02 s is one fixed step with the frame's update: the game's whole cost per step.
+void planet_defence_step_below_15_s(benchmark::State& state) {
+    game_run run(4);
+    if (Planet* p = run.find<Planet>()) p->los = true;  // the planet takes hits and the game goes on
+    long step = 0;
+    auto one = [&] {
+        Base_miniGame::timer = 10;
+        if (step++ % 10 == 0) {
+            run.rt.pointer().press({540 + static_cast<float>(step % 7) * 60, 500});
+            run.rt.pointer().release({540 + static_cast<float>(step % 7) * 60, 500});
+            Click_Game::down_click_event.raise();
+        }
+        run.rt.frame(0.02f);
+    };
+    for (int i = 0; i < 250; ++i) one();  // five seconds in: meteorites and bullets in flight
+    for (auto _ : state) one();
+}
+BENCHMARK(planet_defence_step_below_15_s)->Unit(benchmark::kMicrosecond);
+
+void crossbow_step_with_full_pools(benchmark::State& state) {
+    game_run run(3);
+    long step = 0;
+    auto one = [&] {
+        Base_miniGame::timer = 10;
+        const long k = step++ % 20;
+        if (k == 0) Click_Game::down_click_event.raise();
+        if (k == 17) Click_Game::up_click_event.raise();
+        run.rt.frame(0.02f);
+    };
+    for (int i = 0; i < 500; ++i) one();  // ten seconds in: the target full of items and arrows
+    Pool* gifts = run.named("gift_pool")->get_component<Pool>();
+    Pool* bombs = run.named("bomb_pool")->get_component<Pool>();
+    for (auto _ : state) one();
+    state.counters["gifts_out"] = gifts->size() - gifts->idle_count();
+    state.counters["bombs_out"] = bombs->size() - bombs->idle_count();
+}
+BENCHMARK(crossbow_step_with_full_pools)->Unit(benchmark::kMicrosecond);
+
+// A meteorite lent and taken back, its body joining and leaving the physics world.
+void pool_spawn_and_return(benchmark::State& state) {
+    game_run run(4);
+    run.find<Planet>()->los = true;
+    Pool* pool = run.named("resp_pool_2")->get_component<Pool>();
+    for (int i = 0; i < 3; ++i) {  // warm: the world has had a body of every kind
+        if (engine::game_object* m = pool->Spawn()) m->get_component<Pool_obj>()->Return_pool();
+        run.rt.frame(0.02f);
+    }
+    long spawns = 0;
+    const long before = allocations.load();
+    for (auto _ : state) {
+        engine::game_object* m = pool->Spawn();
+        if (m) m->get_component<Pool_obj>()->Return_pool();
+        ++spawns;
+    }
+    state.counters["allocations_per_spawn"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(spawns);
+}
+BENCHMARK(pool_spawn_and_return);
+
+// The pool alone: items without bodies, so only the pool's own lending and taking back is counted.
+void pool_spawn_and_return_without_bodies(benchmark::State& state) {
+    game_run run(4);
+    Pool* pool = nullptr;
+    run.rt.scenes().register_scene("Pool_bench", [&pool](engine::scene& s) {
+        auto& holder = s.create("Pool");
+        auto& mass = holder.add_child("obj_mass");
+        for (int i = 0; i < 8; ++i) {
+            auto& item = mass.add_child("Item_" + std::to_string(i));
+            item.set_active(false);
+            item.add_component<Pool_obj>();
+        }
+        pool = &holder.add_component<Pool>();
+        pool->obj_mass = mass;
+        pool->new_parent = s.create("field");
+    });
+    run.rt.scenes().open("Pool_bench");
+    run.rt.frame(1.0f / 60);
+    long spawns = 0;
+    const long before = allocations.load();
+    for (auto _ : state) {
+        engine::game_object* m = pool->Spawn();
+        if (m) m->get_component<Pool_obj>()->Return_pool();
+        ++spawns;
+    }
+    state.counters["allocations_per_spawn"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(spawns);
+}
+BENCHMARK(pool_spawn_and_return_without_bodies);
+
+void sixty_seconds_headless(benchmark::State& state) {
+    const int number = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        game_run run(number);
+        for (int i = 0; i < 3600; ++i) run.rt.frame(1.0f / 60);
+    }
+}
+BENCHMARK(sixty_seconds_headless)
+    ->Arg(0)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(7)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void draw_game_frame(benchmark::State& state) {
+    game_run run(static_cast<int>(state.range(0)));
+    for (int i = 0; i < 180; ++i) run.rt.frame(1.0f / 60);  // three seconds in
+    const std::string fonts = run.rt.resources().root() + "/fonts";
+    platform::headless_backend offscreen(fonts, 540, 960);
+    if (!offscreen.draw(run.rt)) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(offscreen.draw(run.rt));
+}
+BENCHMARK(draw_game_frame)->Arg(0)->Arg(3)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
