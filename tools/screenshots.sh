@@ -190,3 +190,15 @@ for n in 0 1 2; do
   printf '%s\n%s\n%s\n%s\n%s\ntap Add_reward.Show_open_chest\nwait 2.1\ntap Add_reward.Show_open_chest\nwait 0.8\n' \
     "$chest_lines" "$reveal" "$reveal" "$reveal" "$reveal" | seed=1 screen "chest_summary_$n"
 done
+
+# The course games mid-course and their result panels, from the acceptance script that wins them from
+# the menu (it takes the pictures where ZELK_SCREENSHOTS points).
+mkdir -p "$work/courses"
+ZELK_SCREENSHOTS="$work/courses" bash "$root/tests/acceptance/mini_game_runners.sh" "$zelk" "$root/tests/acceptance" >/dev/null 2>&1 ||
+  { echo "the course games did not play through" >&2; exit 1; }
+for n in 2 5 6; do
+  for name in "course_$n" "course_result_$n"; do
+    convert "$work/courses/$name.png" -resize 270x480 -strip -colors 256 -define png:compression-level=9 "PNG8:$out/$name.png"
+    echo "$out/$name.png"
+  done
+done

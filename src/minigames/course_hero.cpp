@@ -31,6 +31,8 @@ void Course_hero::on_visible() {
 // begins with its first frame, the same frame the session starts its clock.
 void Course_hero::on_start() {
     started_ = true;
+    // The score bar reads the course in percent from the start.
+    Event_manager::progress_event.raise(std::max(0, progress()));
     invoke("Speed_norm", start_delay, [this] { Speed_norm(); });
 }
 

@@ -142,7 +142,14 @@ engine::game_object& build_course_item(engine::game_object& parent, const course
         case course_kind::wall: {
             o.tag = "Platform";
             box(o, size, false);
-            tiles(o, "MiniGame/Wall", size, size.x * 4.0f, false, 2);
+            // Laid in courses of stone, half a unit high.
+            const int rows = std::max(1, static_cast<int>(std::lround(size.y / 0.5f)));
+            const float row = size.y / static_cast<float>(rows);
+            for (int r = 0; r < rows; ++r) {
+                engine::game_object& course = o.add_child("Row_" + std::to_string(r));
+                course.position = {0, -size.y / 2 + row * (static_cast<float>(r) + 0.5f), 0};
+                tiles(course, "MiniGame/Platform_stone", {size.x, row * 1.04f}, 4.0f * row, true, 2);
+            }
             // The face kills the hero walking into it and breaks the crates, but not what passes over.
             engine::game_object& face = o.add_child("Face");
             face.tag = "Platform";

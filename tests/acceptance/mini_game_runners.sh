@@ -80,7 +80,10 @@ PY
   [ -n "$look" ] || { echo "mini_game_runners: the hero of Mini_game_$n never started"; exit 1; }
   {
     to_the_game "$n" "$look"
-    presses "$n" "$speed" "$work/look_$n.json"
+    # With ZELK_SCREENSHOTS set (tools/screenshots.sh), a picture mid-course and one of the result.
+    presses "$n" "$speed" "$work/look_$n.json" |
+      awk -v shot="${ZELK_SCREENSHOTS:+$ZELK_SCREENSHOTS/course_$n$doubled.png}" -v at="$(( n == 5 ? 75 : n == 6 ? 24 : 9 ))" \
+        '{ print } /^release/ { if (++r == at && shot != "") { print "screenshot " shot } }'
     cat <<SCRIPT
 wait 5
 expect visible endGame_panel
@@ -88,6 +91,7 @@ expect text endGame_t You win!
 expect text add_token_t +50
 wait 4
 expect visible Base_miniGame.Exit
+$([ -n "${ZELK_SCREENSHOTS:-}" ] && echo "screenshot $ZELK_SCREENSHOTS/course_result_$n$doubled.png")
 SCRIPT
     if [ -n "$doubled" ]; then
       cat <<SCRIPT
