@@ -45,6 +45,7 @@ struct course_model : menu_test::menu_fixture {
     // A flat floor, the hero at (0, 0.4) and areas placed far from it, entered by the test.
     void build(hero_kind kind) {
         saves.clear();
+        progress.values.clear();
         open_scene([&](engine::scene& s) {
             engine::game_object& floor = s.create("Floor");
             floor.tag = "Platform";
@@ -82,6 +83,9 @@ struct course_model : menu_test::menu_fixture {
                     break;
             }
         });
+        // Its first frame reads the course in percent: 0 before any save point.
+        EXPECT_EQ(progress.values, std::vector<int>{0});
+        progress.values.clear();
     }
     void enter(engine::game_object& area) { controller->on_trigger_enter(area); }
     engine::vec2 place() const { return hero->world_position(); }
