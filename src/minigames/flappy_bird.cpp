@@ -13,9 +13,10 @@ void FlappyBird::on_visible() {
     Stop();
 }
 
+// A resume still pending when the game ends must not send the frozen bird on.
 void FlappyBird::Speed_norm() {
     Course_hero::Speed_norm();
-    moveVector.x = speed;
+    if (!finish) moveVector.x = speed;
 }
 
 void FlappyBird::Stop() {

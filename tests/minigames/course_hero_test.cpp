@@ -209,8 +209,18 @@ TEST_F(course_model, the_end_of_the_game_freezes_the_hero) {
         EXPECT_TRUE(controller->finish);
         EXPECT_TRUE(controller->stop);
         const float x = place().x;
-        run_seconds(1.5);  // a pending resume does not start it again
+        run_seconds(1.5);
         EXPECT_NEAR(place().x, x, 0.2f);
+        // A death just before the end leaves a resume pending: it does not start the hero again.
+        build(kind);
+        run_seconds(1.5);
+        enter(*death);
+        run_seconds(0.5);
+        Event_manager::end_game_event.raise();
+        const float y = place().x;
+        run_seconds(1.5);
+        EXPECT_TRUE(controller->stop);
+        EXPECT_NEAR(place().x, y, 0.2f);
     }
 }
 
