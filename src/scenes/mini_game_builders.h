@@ -9,6 +9,7 @@ namespace game_scenes {
 using mini_game_builder = void (*)(engine::scene& scene, engine::game_object& canvas);
 
 void build_balloons(engine::scene& scene, engine::game_object& canvas);        // 0
+void build_tower_jump(engine::scene& scene, engine::game_object& canvas);      // 1
 void build_crossbow(engine::scene& scene, engine::game_object& canvas);        // 3
 void build_planet_defence(engine::scene& scene, engine::game_object& canvas);  // 4
 void build_memory_cards(engine::scene& scene, engine::game_object& canvas);    // 7

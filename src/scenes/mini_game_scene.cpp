@@ -27,6 +27,8 @@ mini_game_builder builder_of(int number) {
     switch (number) {
         case 0:
             return build_balloons;
+        case 1:
+            return build_tower_jump;
         case 3:
             return build_crossbow;
         case 4:
