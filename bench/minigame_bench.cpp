@@ -190,7 +190,7 @@ void draw_game_frame(benchmark::State& state) {
     }
     for (auto _ : state) benchmark::DoNotOptimize(offscreen.draw(run.rt));
 }
-BENCHMARK(draw_game_frame)->Arg(0)->Arg(3)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(draw_game_frame)->Arg(0)->Arg(1)->Arg(3)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -32,11 +32,11 @@ struct launcher_place {
     engine::vec2 at;
     bool has_gift;  // one of its meteorites is a gift
 };
-constexpr std::array<launcher_place, 6> launchers{{{{-6.0f, 1.0f}, false},
+constexpr std::array<launcher_place, 6> launchers{{{{-6.5f, 4.5f}, false},
                                                    {{-4.0f, 9.0f}, true},
                                                    {{0.0f, 9.6f}, false},
                                                    {{4.0f, 9.0f}, true},
-                                                   {{6.0f, 1.0f}, false},
+                                                   {{6.5f, 4.5f}, false},
                                                    {{-2.0f, 9.6f}, true}}};  // the special one: gifts only
 
 float degrees_towards(engine::vec2 from, engine::vec2 to) {
