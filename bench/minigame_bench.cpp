@@ -173,6 +173,7 @@ void sixty_seconds_headless(benchmark::State& state) {
 }
 BENCHMARK(sixty_seconds_headless)
     ->Arg(0)
+    ->Arg(1)
     ->Arg(3)
     ->Arg(4)
     ->Arg(7)
