@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/event_manager.h"
+#include "core/temp_dir.h"
 #include "menu/menu_fixture.h"
 #include "mini_game_bot.h"
 #include "minigames/game_2.h"
@@ -52,6 +53,25 @@ TEST(tower_file, pieces_missing_or_off_the_field_are_refused) {
         EXPECT_FALSE(loaded.level) << r.text;
         EXPECT_NE(loaded.problem.find(r.problem), std::string::npos) << loaded.problem;
     }
+}
+
+// A tower that cannot be read is refused when its scene starts: the notice, no game, a log line that
+// says what is wrong.
+struct tower_refused : menu_test::menu_fixture {};
+
+TEST_F(tower_refused, a_missing_tower_file_is_refused_with_its_reason) {
+    test_support::temp_dir empty;
+    rt.resources().set_root(empty.path());
+    test_support::log_capture log;
+    open_scene([](engine::scene& s) { game_scenes::build_tower_jump(s, scene_kit::canvas(s)); });
+    EXPECT_TRUE(shown("course_refused_t"));
+    EXPECT_EQ(find("Game_2"), nullptr);
+    EXPECT_TRUE(log.contains("error", "levels/Mini_game_1.json is missing")) << log.all();
+    empty.write("levels/Mini_game_1.json", R"({"row_height": 2.5, "rows": [0, 1]})");
+    test_support::log_capture again;
+    open_scene([](engine::scene& s) { game_scenes::build_tower_jump(s, scene_kit::canvas(s)); }, "Again");
+    EXPECT_TRUE(shown("course_refused_t"));
+    EXPECT_TRUE(again.contains("error", "finish_height is missing")) << again.all();
 }
 
 struct tower_jump : menu_test::menu_fixture {
