@@ -1,14 +1,17 @@
 // The hero screens: opening the hero list with every hero owned and scrolling it from top to bottom,
-// a whole frame each (logic and the software renderer at 540 x 960), with the worst frame reported;
+// a whole frame each (logic and the software renderer at 540 x 960), with the worst frame and the 99th
+// percentile reported, with the software renderer's shortcuts on (1) and off (0);
 // and one refresh of a hero display.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <vector>
 
 #include "app/game_app.h"
 #include "core/save.h"
@@ -70,11 +73,13 @@ void hero_list_frames(benchmark::State& state) {
         state.SkipWithError("no menu or no software renderer");
         return;
     }
+    offscreen.renderer()->set_shortcuts(state.range(0) != 0);
     auto& manager = *manager_object->get_component<Panel_Manager>();
     auto& index = *index_object->get_component<Hero_check_index>();
     constexpr int frames_per_pass = 240;  // four seconds from top to bottom
     double worst_ms = 0;
     long frame = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         const long step = frame % (frames_per_pass + 1);
@@ -89,13 +94,19 @@ void hero_list_frames(benchmark::State& state) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         if (ms > worst_ms) worst_ms = ms;
+        times.push_back(ms);
         if (std::getenv("ZELK_BENCH_TRACE") && ms > 6)
             std::fprintf(stderr, "frame %ld step %ld: %.2f ms\n", frame, step, ms);
         ++frame;
     }
     state.counters["worst_frame_ms"] = worst_ms;
+    if (!times.empty()) {
+        auto at = times.begin() + static_cast<long>(times.size() * 99 / 100);
+        std::nth_element(times.begin(), at, times.end());
+        state.counters["p99_frame_ms"] = *at;
+    }
 }
-BENCHMARK(hero_list_frames)->Iterations(2 * 241)->Unit(benchmark::kMillisecond);
+BENCHMARK(hero_list_frames)->Arg(0)->Arg(1)->Iterations(2 * 241)->Unit(benchmark::kMillisecond);
 
 void hero_display_refresh(benchmark::State& state) {
     collection_run run;

@@ -1,7 +1,7 @@
 // Drawing one frame of the menu with the software renderer (the headless screenshot path, and the
 // window's path on a machine without a GPU): the first-run menu, its panels and texts, at the window's
 // default size and at the full canvas. Texts come from the cache after the first frame, as on a
-// static screen.
+// static screen. The third argument: the software renderer's shortcuts on (1) or off (0).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -41,10 +41,16 @@ void draw_menu_frame(benchmark::State& state) {
         state.SkipWithError("no software renderer");
         return;
     }
+    offscreen.renderer()->set_shortcuts(state.range(2) != 0);
     for (auto _ : state) benchmark::DoNotOptimize(offscreen.draw(run.rt));
     state.SetLabel(run.rt.scenes().current() ? run.rt.scenes().current()->name() : "no scene");
 }
-BENCHMARK(draw_menu_frame)->Args({540, 960})->Args({1080, 1920})->Unit(benchmark::kMillisecond);
+BENCHMARK(draw_menu_frame)
+    ->Args({540, 960, 0})
+    ->Args({540, 960, 1})
+    ->Args({1080, 1920, 0})
+    ->Args({1080, 1920, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

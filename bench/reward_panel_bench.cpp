@@ -2,7 +2,8 @@
 // chest bursting open (its sixteen stars flying, the chest's "Open" tween, the rays) and then the coins
 // counting up, one frame (update and draw) per iteration, a new chest opened whenever the busy part
 // is over. Beside it, the main menu standing still, as the baseline of the same run. `worst_ms` is the
-// slowest frame seen, `over_8ms` the share of frames slower than 8 ms.
+// slowest frame seen, `p99_ms` the 99th percentile, `over_8ms` the share of frames slower than 8 ms. The
+// argument: the software renderer's shortcuts on (1) or off (0).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/game_app.h"
 #include "core/event_manager.h"
@@ -73,10 +75,12 @@ void frame_of(benchmark::State& state, bool chest) {
         state.SkipWithError("no software renderer or no reward panel");
         return;
     }
+    offscreen.renderer()->set_shortcuts(state.range(0) != 0);
     if (chest) burst(run, *r);
     int frames = 0;
     double worst = 0;
     long over = 0, seen = 0;
+    std::vector<double> times;
     for (auto _ : state) {
         if (chest && ++frames > 48) {
             state.PauseTiming();
@@ -90,10 +94,16 @@ void frame_of(benchmark::State& state, bool chest) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, ms);
+        times.push_back(ms);
         over += ms > 8 ? 1 : 0;
         ++seen;
     }
     state.counters["worst_ms"] = worst;
+    if (!times.empty()) {
+        auto at = times.begin() + static_cast<long>(times.size() * 99 / 100);
+        std::nth_element(times.begin(), at, times.end());
+        state.counters["p99_ms"] = *at;
+    }
     state.counters["over_8ms"] = seen ? static_cast<double>(over) / static_cast<double>(seen) : 0;
 }
 
@@ -103,8 +113,8 @@ void main_menu_standing_still(benchmark::State& state) {
 void reward_panel_chest_bursting(benchmark::State& state) {
     frame_of(state, true);
 }
-BENCHMARK(main_menu_standing_still)->Unit(benchmark::kMillisecond);
-BENCHMARK(reward_panel_chest_bursting)->Unit(benchmark::kMillisecond);
+BENCHMARK(main_menu_standing_still)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(reward_panel_chest_bursting)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/sdl/image_drawing.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/sdl/image_pieces.h"
@@ -71,6 +72,28 @@ button_look look_of(const engine::ui::image& image, const engine::ui::button* bu
             look.tint = darkened(look.tint, pressed_shade);
     }
     return look;
+}
+
+bool image_covers(draw_context& ctx, const drawn_object& at, const engine::ui::image& image,
+                  const engine::ui::button* button, const SDL_Rect& area, SDL_Color* box_colour) {
+    const engine::affine2& m = at.to_output;
+    if (image.fill != engine::ui::fill_method::none || m.b != 0 || m.c != 0) return false;
+    const button_look look = look_of(image, button);
+    const SDL_Color tint = to_sdl(look.tint, at.opacity);
+    if (tint.a != 255) return false;
+    engine::rect r = at.local;
+    if (look.picture) {
+        if (!texture_store::opaque(ctx.textures.of(*look.picture))) return false;
+        if (image.preserve_aspect) r = fit_aspect(at.local, look.picture->width, look.picture->height);
+    }
+    if (r.w <= 0 || r.h <= 0) return false;
+    // Rounded to whole pixels as every upright copy and box is.
+    const engine::vec2 p0 = m.apply({r.x, r.y}), p1 = m.apply({r.x + r.w, r.y + r.h});
+    const float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
+    const float y0 = std::round(std::min(p0.y, p1.y)), y1 = std::round(std::max(p0.y, p1.y));
+    if (x0 > area.x || y0 > area.y || x1 < area.x + area.w || y1 < area.y + area.h) return false;
+    if (!look.picture && box_colour) *box_colour = tint;
+    return true;
 }
 
 void draw_picture(draw_context& ctx, const engine::sprite& picture, const engine::rect& r,

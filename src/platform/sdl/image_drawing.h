@@ -18,6 +18,12 @@ button_look look_of(const engine::ui::image& image, const engine::ui::button* bu
 void draw_image(draw_context& ctx, const drawn_object& at, const engine::ui::image& image,
                 const engine::ui::button* button);
 
+// Whether the image, drawn where `at` says, paints every pixel of `area` (output pixels) opaque: an
+// upright picture without a single translucent pixel, or a box, at full opacity and unfilled. A box
+// tells its colour through `box_colour`.
+bool image_covers(draw_context& ctx, const drawn_object& at, const engine::ui::image& image,
+                  const engine::ui::button* button, const SDL_Rect& area, SDL_Color* box_colour);
+
 // The turntable's picture kept to its aspect, squashed sideways by its turn.
 void draw_turntable(draw_context& ctx, const drawn_object& at, const engine::ui::turntable& table);
 

@@ -10,6 +10,7 @@ namespace platform {
 namespace {
 constexpr long long keep_frames = 300;
 constexpr std::size_t most_entries = 256;
+constexpr std::size_t most_overs = 8;  // each is as big as the screen
 
 // Counts the frames in a row that an entry was asked for; a gap starts the count again.
 template <typename E>
@@ -24,6 +25,8 @@ prescaled_pictures::~prescaled_pictures() {
     for (auto& [k, e] : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [k, e] : solids_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [k, e] : overs_)
         if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
@@ -60,6 +63,8 @@ SDL_Texture* prescaled_pictures::make(const engine::sprite& picture, int width, 
     SDL_SetTextureBlendMode(source, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(r, previous);
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    // The pieces cover the whole texture, so an opaque picture scales to an opaque one.
+    if (texture_store::opaque(source)) texture_store::mark_opaque(made);
     return made;
 }
 
@@ -73,7 +78,7 @@ SDL_Texture* prescaled_pictures::get(const engine::sprite_ref& picture, int widt
                 sliced ? std::max(1, static_cast<int>(std::lround(border_scale * 1000))) : 0};
     auto it = entries_.find(k);
     if (it != entries_.end() && it->second.picture.expired()) {
-        if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+        drop(it->second.texture);
         entries_.erase(it);
         it = entries_.end();
     }
@@ -83,7 +88,10 @@ SDL_Texture* prescaled_pictures::get(const engine::sprite_ref& picture, int widt
     }
     entry& e = it->second;
     seen(e, frame_);
-    if (!e.texture && e.frames_seen >= 2) e.texture = make(*picture, width, height, sliced, border_scale);
+    if (!e.texture && e.frames_seen >= 2) {
+        e.texture = make(*picture, width, height, sliced, border_scale);
+        if (e.texture) made_.insert(e.texture);
+    }
     return e.texture;
 }
 
@@ -112,6 +120,55 @@ SDL_Texture* prescaled_pictures::solid(int width, int height, SDL_Color color) {
     return e.texture;
 }
 
+SDL_Texture* prescaled_pictures::make_over(SDL_Texture* texture, SDL_Color under, Uint8 alpha) {
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0) return nullptr;
+    SDL_Renderer* r = textures_.renderer();
+    SDL_Texture* made = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!made) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    SDL_Rect clip{};
+    SDL_RenderGetClipRect(r, &clip);
+    SDL_SetRenderTarget(r, made);
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(r, under.r, under.g, under.b, 255);
+    SDL_RenderClear(r);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, alpha);
+    const SDL_Rect all{0, 0, w, h};
+    SDL_RenderCopy(r, texture, &all, &all);
+    SDL_SetRenderTarget(r, previous);
+    SDL_RenderSetClipRect(r, clip.w > 0 && clip.h > 0 ? &clip : nullptr);
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    texture_store::mark_opaque(made);
+    return made;
+}
+
+void prescaled_pictures::drop(SDL_Texture* texture) {
+    if (!texture) return;
+    SDL_DestroyTexture(texture);
+    made_.erase(texture);
+    for (auto& [k, e] : overs_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    overs_.clear();
+}
+
+SDL_Texture* prescaled_pictures::over(SDL_Texture* texture, SDL_Color under, Uint8 alpha) {
+    if (!made_.count(texture) || !texture_store::opaque(texture)) return nullptr;
+    const auto k =
+        std::make_pair(texture, static_cast<Uint32>(under.r << 24 | under.g << 16 | under.b << 8 | alpha));
+    auto it = overs_.find(k);
+    if (it == overs_.end()) {
+        if (overs_.size() >= most_overs) return nullptr;
+        it = overs_.emplace(k, over_entry{}).first;
+    }
+    over_entry& e = it->second;
+    seen(e, frame_);
+    if (!e.texture && e.frames_seen >= 2) e.texture = make_over(texture, under, alpha);
+    return e.texture;
+}
+
 std::size_t prescaled_pictures::size() const {
     std::size_t n = 0;
     for (auto& [k, e] : entries_) n += e.texture != nullptr;
@@ -122,9 +179,18 @@ std::size_t prescaled_pictures::size() const {
 void prescaled_pictures::end_frame() {
     ++frame_;
     if (frame_ % 60 != 0) return;
+    // Composites go first: the texture they were made of may be freed below, and its address reused.
+    for (auto it = overs_.begin(); it != overs_.end();) {
+        if (frame_ - it->second.last_used > keep_frames) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = overs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = entries_.begin(); it != entries_.end();) {
         if (frame_ - it->second.last_used > keep_frames || it->second.picture.expired()) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            drop(it->second.texture);
             it = entries_.erase(it);
         } else {
             ++it;

@@ -8,6 +8,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <tuple>
 
 #include "platform/engine/sprite.h"
@@ -29,6 +30,11 @@ class prescaled_pictures {
     // A box of one colour as a texture of that colour (blended without tinting, the software
     // renderer's fast copy); null while it is not (yet) worth keeping.
     SDL_Texture* solid(int width, int height, SDL_Color color);
+    // One of this cache's opaque scaled pictures blended at `alpha` over an opaque box of `under`, as one
+    // opaque texture of its size: the menu's pattern over its plain colour is then a copy, not a blend,
+    // wherever it drifts. Made by the renderer's own blending, so the pixels are the same; null while it is
+    // not (yet) worth keeping.
+    SDL_Texture* over(SDL_Texture* texture, SDL_Color under, Uint8 alpha);
     void end_frame();
 
     // How many pictures and boxes are kept scaled ahead.
@@ -51,8 +57,20 @@ class prescaled_pictures {
         int frames_seen = 0;
     };
 
+    struct over_entry {
+        SDL_Texture* texture = nullptr;
+        long long last_used = 0;
+        int frames_seen = 0;
+    };
+    SDL_Texture* make_over(SDL_Texture* texture, SDL_Color under, Uint8 alpha);
+    // Frees a picture's scaled texture, and every composite, since one may have been made of it.
+    void drop(SDL_Texture* texture);
+
     texture_store& textures_;
     std::map<key, entry> entries_;
+    // Keyed by the texture blended (one of ours, alive while its entry is) and the colour and alpha.
+    std::map<std::pair<SDL_Texture*, Uint32>, over_entry> overs_;
+    std::set<SDL_Texture*> made_;  // the pictures' scaled textures alive: only those get composites
     std::map<std::tuple<int, int, Uint32>, solid_entry> solids_;
     long long frame_ = 0;
 };

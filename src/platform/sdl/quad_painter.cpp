@@ -4,6 +4,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/sdl/prescaled_pictures.h"
+#include "platform/sdl/texture_store.h"
+
 namespace platform {
 
 SDL_Color to_sdl(const engine::color& c, float opacity) {
@@ -13,7 +16,9 @@ SDL_Color to_sdl(const engine::color& c, float opacity) {
 
 void quad_painter::draw(SDL_Texture* texture, const SDL_Rect& src, const engine::rect& local,
                         const engine::affine2& m, SDL_Color tint) {
-    if (!texture || tint.a == 0 || local.w <= 0 || local.h <= 0 || src.w <= 0 || src.h <= 0) return;
+    if (covered_ || !texture || tint.a == 0 || local.w <= 0 || local.h <= 0 || src.w <= 0 || src.h <= 0)
+        return;
+    drawn_ = true;
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     const float eps = 1e-4f * (std::abs(m.a) + std::abs(m.b) + std::abs(m.c) + std::abs(m.d));
@@ -29,7 +34,23 @@ void quad_painter::draw(SDL_Texture* texture, const SDL_Rect& src, const engine:
         if (x1 <= x0 || y1 <= y0) return;
         const SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
         const int flip = (m.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (m.d < 0 ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0)
+        // Unscaled only: scaling the blend of the two is not blending the scaled picture.
+        if (flip == 0 && on_backdrop_ && composites_ && tint.a < 255 && tint.r == 255 && tint.g == 255 &&
+            tint.b == 255 && dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h)) {
+            if (SDL_Texture* both = composites_->over(texture, backdrop_, tint.a)) {
+                SDL_SetTextureBlendMode(both, SDL_BLENDMODE_NONE);
+                SDL_SetTextureColorMod(both, 255, 255, 255);
+                SDL_SetTextureAlphaMod(both, 255);
+                SDL_RenderCopyF(renderer_, both, &src, &dst);
+                SDL_SetTextureBlendMode(both, SDL_BLENDMODE_BLEND);
+                return;
+            }
+        }
+        if (flip == 0 && opaque_copies_ && tint.a == 255 && texture_store::opaque(texture)) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+            SDL_RenderCopyF(renderer_, texture, &src, &dst);
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        } else if (flip == 0)
             SDL_RenderCopyF(renderer_, texture, &src, &dst);
         else
             SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
@@ -77,7 +98,8 @@ void quad_painter::draw(SDL_Texture* texture, const SDL_Rect& src, const engine:
 }
 
 void quad_painter::triangles(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices) {
-    if (!texture || vertices.size() < 3) return;
+    if (covered_ || !texture || vertices.size() < 3) return;
+    drawn_ = true;
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);

@@ -66,6 +66,7 @@ scene_renderer::scene_renderer(SDL_Renderer* renderer, const std::string& font_d
     if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) &&
         (info.flags & SDL_RENDERER_TARGETTEXTURE))
         prescaled_ = std::make_unique<prescaled_pictures>(textures_);
+    painter_.set_composites(prescaled_.get());
 }
 
 void scene_renderer::draw(engine::runtime& rt) {
@@ -79,19 +80,45 @@ void scene_renderer::draw(engine::runtime& rt) {
 
     draw_context ctx{painter_,        textures_, texts_, view_, &rt.localization(), rt.time().unscaled_time,
                      prescaled_.get()};
-    if (auto* current = rt.scenes().current()) draw_scene(*current, ctx);
-    draw_scene(rt.scenes().kept(), ctx);
+    canvas_ = SDL_Rect{static_cast<int>(view_.offset_x), static_cast<int>(view_.offset_y), view_.width,
+                       view_.height};
+    cover_ = 0;
+    cover_is_box_ = false;
+    if (skip_covered_) {
+        finding_ = true;
+        draw_scenes(rt, ctx);
+        finding_ = false;
+    }
+    draw_scenes(rt, ctx);
+    painter_.set_covered(false);
+    painter_.set_backdrop(nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.end_frame();
     if (prescaled_) prescaled_->end_frame();
 }
 
+void scene_renderer::draw_scenes(engine::runtime& rt, draw_context& ctx) {
+    item_ = 0;
+    if (auto* current = rt.scenes().current()) draw_scene(*current, ctx);
+    draw_scene(rt.scenes().kept(), ctx);
+}
+
+long scene_renderer::begin_item() {
+    const long i = item_++;
+    painter_.set_covered(i < cover_);
+    // The backdrop holds from the box cover until something is drawn over it.
+    if (!finding_ && cover_is_box_ && i == cover_ + 1)
+        painter_.set_backdrop(&cover_colour_);
+    else if (painter_.drawn())
+        painter_.set_backdrop(nullptr);
+    painter_.clear_drawn();
+    return i;
+}
+
 void scene_renderer::draw_scene(engine::scene& scene, draw_context& ctx) {
-    const SDL_Rect canvas{static_cast<int>(view_.offset_x), static_cast<int>(view_.offset_y), view_.width,
-                          view_.height};
-    SDL_RenderSetClipRect(renderer_, &canvas);
+    if (!finding_) SDL_RenderSetClipRect(renderer_, &canvas_);
     draw_world(scene, ctx);
-    for (auto& root : scene.roots()) draw_interface(*root, engine::affine2{}, 1.0f, canvas, ctx);
+    for (auto& root : scene.roots()) draw_interface(*root, engine::affine2{}, 1.0f, canvas_, ctx);
 }
 
 void scene_renderer::draw_world(engine::scene& scene, draw_context& ctx) {
@@ -100,8 +127,10 @@ void scene_renderer::draw_world(engine::scene& scene, draw_context& ctx) {
     for (auto& root : scene.roots()) collect_world(*root, drawn, cam);
     if (!cam) return;
     const engine::affine2 to_output = view_.canvas_to_output() * cam->world_to_canvas();
-    draw_box(ctx, {0, 0, engine::ui::canvas_width, engine::ui::canvas_height}, view_.canvas_to_output(),
-             to_sdl(cam->background));
+    begin_item();
+    if (!finding_)
+        draw_box(ctx, {0, 0, engine::ui::canvas_width, engine::ui::canvas_height}, view_.canvas_to_output(),
+                 to_sdl(cam->background));
     auto order = [](engine::game_object* o) {
         auto* s = o->get_component<engine::sprite_renderer>();
         return s ? s->sorting_order : 0;
@@ -113,13 +142,16 @@ void scene_renderer::draw_world(engine::scene& scene, draw_context& ctx) {
         for (auto& c : o->components()) {
             if (!c->visible()) continue;
             if (auto* s = dynamic_cast<engine::sprite_renderer*>(c.get()); s && s->picture) {
+                begin_item();
+                if (finding_) continue;
                 // The picture's top is the world's up: flip the y of the rectangle the picture is laid on.
                 const engine::affine2 m =
                     placed * engine::affine2::scale({s->flip_x ? -1.0f : 1.0f, s->flip_y ? 1.0f : -1.0f});
                 draw_picture(ctx, *s->picture, {-s->size.x * 0.5f, -s->size.y * 0.5f, s->size.x, s->size.y},
                              m, to_sdl(s->tint, opacity));
             } else if (auto* l = dynamic_cast<engine::ui::line*>(c.get())) {
-                draw_line(ctx, {{}, placed, opacity}, *l, {0, 0});
+                begin_item();
+                if (!finding_) draw_line(ctx, {{}, placed, opacity}, *l, {0, 0});
             }
         }
     }
@@ -138,7 +170,7 @@ void scene_renderer::draw_interface(engine::game_object& object, const engine::a
     if (opacity <= 0.001f || clip.w <= 0 || clip.h <= 0) return;
     const engine::ui::placement p = engine::ui::place_under(object, parent_to_canvas);
     const drawn_object at{p.local, view_.canvas_to_output() * p.to_canvas, opacity};
-    draw_components(object, at, ctx);
+    draw_components(object, at, clip, ctx);
 
     SDL_Rect inner = clip;
     if (object.get_component<engine::ui::scroll_rect>()) {
@@ -146,19 +178,35 @@ void scene_renderer::draw_interface(engine::game_object& object, const engine::a
         inner =
             intersect(clip, pixel_box({b.x * view_.scale + view_.offset_x, b.y * view_.scale + view_.offset_y,
                                        b.w * view_.scale, b.h * view_.scale}));
-        SDL_RenderSetClipRect(renderer_, &inner);
+        if (!finding_) SDL_RenderSetClipRect(renderer_, &inner);
     }
     for (auto& ch : object.children()) draw_interface(*ch, p.to_canvas, opacity, inner, ctx);
-    if (inner.x != clip.x || inner.y != clip.y || inner.w != clip.w || inner.h != clip.h)
+    if (!finding_ && (inner.x != clip.x || inner.y != clip.y || inner.w != clip.w || inner.h != clip.h))
         SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void scene_renderer::draw_components(engine::game_object& object, const drawn_object& at, draw_context& ctx) {
+void scene_renderer::draw_components(engine::game_object& object, const drawn_object& at,
+                                     const SDL_Rect& clip, draw_context& ctx) {
     const auto* button = object.get_component<engine::ui::button>();
     const auto* field = object.get_component<engine::ui::input_field>();
+    const bool whole_canvas = clip.x <= canvas_.x && clip.y <= canvas_.y &&
+                              clip.x + clip.w >= canvas_.x + canvas_.w &&
+                              clip.y + clip.h >= canvas_.y + canvas_.h;
     for (auto& c : object.components()) {
         if (!c->visible()) continue;
         engine::component* comp = c.get();
+        const long item = begin_item();
+        if (finding_) {
+            SDL_Color box{0, 0, 0, 0};  // told only by a box
+            if (auto* img = dynamic_cast<engine::ui::image*>(comp);
+                img && whole_canvas &&
+                image_covers(ctx, at, *img, button && button->visible() ? button : nullptr, canvas_, &box)) {
+                cover_ = item;
+                cover_is_box_ = box.a == 255;
+                cover_colour_ = box;
+            }
+            continue;
+        }
         if (auto* img = dynamic_cast<engine::ui::image*>(comp)) {
             draw_image(ctx, at, *img, button && button->visible() ? button : nullptr);
         } else if (auto* t = dynamic_cast<engine::ui::text*>(comp)) {

@@ -7,6 +7,11 @@
 // overlays live). In each scene: its camera's background and its world sprites (by sorting order,
 // then tree order), then its interface objects in tree order, parents beneath their children. An
 // object's opacity multiplies down its subtree; a scroll list clips its children to its rectangle.
+//
+// What an opaque picture (or box) covering the whole canvas hides is not drawn: a first walk of the
+// frame finds the last such cover, and the drawing walk sends nothing beneath it to the renderer
+// (a full-screen panel over the menu then costs no more than the panel). When that cover is a plain
+// box, an opaque picture faded over it next (the menu's pattern) is copied already blended with it.
 #include <SDL.h>
 
 #include <memory>
@@ -36,6 +41,14 @@ class scene_renderer {
     const canvas_view& view() const { return view_; }
     text_cache& texts() { return texts_; }
     texture_store& textures() { return textures_; }
+    quad_painter& painter() { return painter_; }
+    // The software renderer's shortcuts, all on by default: opaque pictures copied without blending,
+    // nothing drawn under a full-canvas opaque cover. Off only to compare against.
+    void set_shortcuts(bool on) {
+        painter_.set_opaque_copies(on);
+        painter_.set_composites(on ? prescaled_.get() : nullptr);
+        skip_covered_ = on;
+    }
     std::size_t prescaled_count() const { return prescaled_ ? prescaled_->size() : 0; }
 
   private:
@@ -43,7 +56,12 @@ class scene_renderer {
     void draw_world(engine::scene& scene, draw_context& ctx);
     void draw_interface(engine::game_object& object, const engine::affine2& parent_to_canvas, float opacity,
                         const SDL_Rect& clip, draw_context& ctx);
-    void draw_components(engine::game_object& object, const drawn_object& at, draw_context& ctx);
+    void draw_components(engine::game_object& object, const drawn_object& at, const SDL_Rect& clip,
+                         draw_context& ctx);
+    void draw_scenes(engine::runtime& rt, draw_context& ctx);
+    // Numbers the frame's drawing steps in order (the same in both walks) and tells the painter
+    // whether this one is covered.
+    long begin_item();
 
     SDL_Renderer* renderer_;
     texture_store textures_;
@@ -52,6 +70,12 @@ class scene_renderer {
     std::unique_ptr<prescaled_pictures> prescaled_;  // with the software renderer
     quad_painter painter_;
     canvas_view view_;
+    SDL_Rect canvas_{};  // the canvas's area of the output
+    bool skip_covered_ = true;
+    bool finding_ = false;       // the first walk: looking for the last cover, drawing nothing
+    long item_ = 0, cover_ = 0;  // the current step; the last full-canvas opaque one
+    bool cover_is_box_ = false;  // that one a plain box, of this colour:
+    SDL_Color cover_colour_{};
 };
 
 }  // namespace platform

@@ -8,7 +8,8 @@
 namespace platform {
 
 void draw_box(draw_context& ctx, const engine::rect& r, const engine::affine2& to_output, SDL_Color tint) {
-    if (tint.a == 0 || r.w <= 0 || r.h <= 0) return;
+    if (ctx.painter.covered() || tint.a == 0 || r.w <= 0 || r.h <= 0) return;
+    ctx.painter.note_drawn();
     SDL_Renderer* renderer = ctx.painter.renderer();
     // An opaque box needs no blending: the software renderer then fills instead of mixing every pixel.
     SDL_SetRenderDrawBlendMode(renderer, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);

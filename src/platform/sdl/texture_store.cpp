@@ -37,6 +37,15 @@ std::vector<std::uint8_t> disc_pixels(int size, int radius) {
         }
     return px;
 }
+
+// The tag an opaque texture carries as its user data; its address is what counts.
+char opaque_tag = 0;
+
+bool all_opaque(const std::uint8_t* rgba, std::size_t pixels) {
+    for (std::size_t i = 0; i < pixels; ++i)
+        if (rgba[i * 4 + 3] != 255) return false;
+    return true;
+}
 }  // namespace
 
 texture_store::texture_store(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<int>(0)) {
@@ -63,7 +72,16 @@ SDL_Texture* texture_store::upload(const std::uint8_t* rgba, int width, int heig
     SDL_UpdateTexture(t, nullptr, argb.data(), width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    if (all_opaque(rgba, static_cast<std::size_t>(width) * static_cast<std::size_t>(height))) mark_opaque(t);
     return t;
+}
+
+bool texture_store::opaque(SDL_Texture* texture) {
+    return texture && SDL_GetTextureUserData(texture) == &opaque_tag;
+}
+
+void texture_store::mark_opaque(SDL_Texture* texture) {
+    if (texture) SDL_SetTextureUserData(texture, &opaque_tag);
 }
 
 SDL_Texture* texture_store::of(const engine::sprite& sprite) {

@@ -30,8 +30,14 @@ class texture_store {
     static constexpr int disc_border = 32;
     static constexpr int white_size = 16;
 
-    // An ARGB8888 texture from straight RGBA8 pixels, linear filtering, alpha blending.
+    // An ARGB8888 texture from straight RGBA8 pixels, linear filtering, alpha blending. One without a
+    // single pixel short of opaque is marked so (`opaque`).
     SDL_Texture* upload(const std::uint8_t* rgba, int width, int height);
+
+    // Whether every pixel of the texture is opaque: copied at full opacity it covers what is beneath,
+    // so it needs no blending.
+    static bool opaque(SDL_Texture* texture);
+    static void mark_opaque(SDL_Texture* texture);
 
   private:
     SDL_Renderer* renderer_;
