@@ -19,50 +19,15 @@
 namespace game_scenes::menu_parts {
 
 namespace {
+using scene_kit::bar_at;
+using scene_kit::key_at;
+using scene_kit::picture_at;
+using scene_kit::text_at;
+
 constexpr engine::color gold{1, 0.84f, 0.25f, 1};
 constexpr engine::color pale{0.93f, 0.9f, 1, 1};
 
-// Texts are outlined white on the dark cards and sliders, and in the ink, without outline, on the lilac
-// and the kit's light buttons, where white would not read.
-engine::ui::text& text_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
-                          engine::vec2 position, engine::vec2 size, float font, bool bold = true,
-                          engine::color tint = scene_kit::white) {
-    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
-    auto& t = scene_kit::plain_text(o, "", font, tint);
-    t.bold = bold;
-    t.outline = !(tint == scene_kit::ink);
-    return t;
-}
-
-engine::ui::text& key_at(engine::game_object& parent, const std::string& name, const std::string& key,
-                         engine::vec2 anchor, engine::vec2 position, engine::vec2 size, float font,
-                         engine::color tint = scene_kit::ink) {
-    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
-    auto& t = scene_kit::label(o, key, font, tint);
-    t.bold = true;
-    t.outline = !(tint == scene_kit::ink);
-    return t;
-}
-
 constexpr engine::color ink = scene_kit::ink;
-
-engine::ui::image& picture_at(engine::game_object& parent, const std::string& name, const std::string& path,
-                              engine::vec2 anchor, engine::vec2 position, engine::vec2 size) {
-    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
-    auto& img = scene_kit::image(o, path);
-    img.preserve_aspect = true;
-    img.raycast_target = false;
-    return img;
-}
-
-engine::ui::slider& bar_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
-                           engine::vec2 position, engine::vec2 size) {
-    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
-    auto& bar = o.add_component<engine::ui::slider>();
-    bar.track = {0.1f, 0.05f, 0.2f, 0.7f};
-    bar.fill = Hero_info_panel::normal_colour;
-    return bar;
-}
 
 // The rarity plate, the decoration of chromatic heroes and (when named) the portrait on it.
 void portrait(engine::game_object& parent, Hero_info_panel& display, engine::vec2 anchor,
@@ -110,7 +75,8 @@ void build_entry(engine::game_object& card, hero_entry_use use) {
     engine::game_object& level = scene_kit::placed(owned, "Level", {0, 0}, {52, 52}, {76, 76});
     scene_kit::image(level, "UI/Round_button").raycast_target = false;
     entry.power_lv_t = &text_at(level, "power_lv_t", {0.5f, 0.5f}, {0, 0}, {70, 60}, 36);
-    entry.slider_power = &bar_at(owned, "slider_power", {0.5f, 0}, {0, 356}, {270, 44});
+    entry.slider_power =
+        &bar_at(owned, "slider_power", {0.5f, 0}, {0, 356}, {270, 44}, Hero_info_panel::normal_colour);
     entry.power_t = &text_at(owned, "power_t", {0.5f, 0}, {0, 356}, {260, 40}, 28);
     engine::game_object& up = scene_kit::placed(owned, "icon_up_power_lv", {1, 0}, {-48, 52}, {64, 64});
     scene_kit::image(up, "UI/Arrow_up").raycast_target = false;
@@ -198,7 +164,7 @@ void build_hero_detail(menu_context& menu, engine::game_object& panel) {
     holder.is_interface = true;
     auto& info = holder.add_component<Hero_full_info>();
 
-    info.name_t = &text_at(panel, "name_t", {0.5f, 0}, {0, 250}, {760, 120}, 72, true, ink);
+    info.name_t = &text_at(panel, "name_t", {0.5f, 0}, {0, 250}, {760, 120}, 72, ink);
 
     engine::game_object& sun = scene_kit::placed(panel, "lv_up_sun", {0.5f, 0}, {0, 600}, {820, 820});
     scene_kit::image(sun, "UI/Sun_rays").raycast_target = false;
@@ -213,26 +179,29 @@ void build_hero_detail(menu_context& menu, engine::game_object& panel) {
     info.hero_turn = &turn.add_component<engine::ui::turntable>();
     turn.add_component<Hero_rotate>();
 
-    info.rarity_t = &text_at(panel, "rarity_t", {0.5f, 0}, {0, 870}, {900, 56}, 42, true, ink);
-    info.class_t = &text_at(panel, "class_t", {0.5f, 0}, {0, 930}, {900, 50}, 38, false, ink);
+    info.rarity_t = &text_at(panel, "rarity_t", {0.5f, 0}, {0, 870}, {900, 56}, 42, ink);
+    info.class_t = &text_at(panel, "class_t", {0.5f, 0}, {0, 930}, {900, 50}, 38, ink);
+    info.class_t->bold = false;
 
     engine::game_object& owned = scene_kit::filled(panel, "no_block");
     info.no_block = &owned;
     // The level shows for heroes not owned too: they start at 1.
     engine::game_object& level = scene_kit::placed(panel, "Level", {0.5f, 0}, {-330, 420}, {150, 150});
     scene_kit::image(level, "UI/Round_button").raycast_target = false;
-    info.power_lv_t = &text_at(level, "power_lv_t", {0.5f, 0.5f}, {0, 6}, {130, 100}, 72, true, ink);
-    key_at(panel, "Level_label", "UI.Level", {0.5f, 0}, {-330, 520}, {220, 50}, 34);
+    info.power_lv_t = &text_at(level, "power_lv_t", {0.5f, 0.5f}, {0, 6}, {130, 100}, 72, ink);
+    key_at(panel, "Level_label", "UI.Level", {0.5f, 0}, {-330, 520}, {220, 50}, 34, ink);
     picture_at(owned, "Power_icon", "UI/Power", {0.5f, 0}, {-400, 1010}, {70, 70});
-    info.slider_power = &bar_at(owned, "slider_power", {0.5f, 0}, {40, 1010}, {760, 56});
+    info.slider_power =
+        &bar_at(owned, "slider_power", {0.5f, 0}, {40, 1010}, {760, 56}, Hero_info_panel::normal_colour);
     info.power_t = &text_at(owned, "power_t", {0.5f, 0}, {40, 1010}, {740, 52}, 38);
     engine::game_object& up = scene_kit::placed(owned, "icon_up_power_lv", {0.5f, 0}, {440, 1010}, {64, 64});
     scene_kit::image(up, "UI/Arrow_up").raycast_target = false;
     up.set_active(false);
     info.icon_up_power_lv = &up;
     picture_at(owned, "Rank_icon", "UI/Trophy", {0.5f, 0}, {-400, 1090}, {70, 70});
-    info.rank_t = &text_at(owned, "rank_t", {0.5f, 0}, {-300, 1090}, {110, 60}, 44, true, ink);
-    info.slider_rank = &bar_at(owned, "slider_rank", {0.5f, 0}, {90, 1090}, {660, 56});
+    info.rank_t = &text_at(owned, "rank_t", {0.5f, 0}, {-300, 1090}, {110, 60}, 44, ink);
+    info.slider_rank =
+        &bar_at(owned, "slider_rank", {0.5f, 0}, {90, 1090}, {660, 56}, Hero_info_panel::normal_colour);
     info.slider_rank->fill = gold;
     info.booty_t = &text_at(owned, "booty_t", {0.5f, 0}, {90, 1090}, {640, 52}, 38);
 
@@ -240,17 +209,18 @@ void build_hero_detail(menu_context& menu, engine::game_object& panel) {
     for (int s = 0; s < 4; ++s) {
         const float y = 1170 + 62 * static_cast<float>(s);
         auto& label = key_at(panel, "Stat_label_" + std::to_string(s + 1),
-                             "UI.HeroStat_" + std::to_string(s + 1), {0, 0}, {250, y}, {380, 54}, 36);
+                             "UI.HeroStat_" + std::to_string(s + 1), {0, 0}, {250, y}, {380, 54}, 36, ink);
         label.align = engine::ui::text_align::right;
         info.stats[static_cast<std::size_t>(s)] =
             pip_row(panel, "stat_" + std::to_string(s + 1), Hero_full_info::pips_per_stat, {500, y}, 64, 48);
     }
-    auto& chance_label = key_at(panel, "Chance_label", "UI.ChestChance", {0, 0}, {250, 1430}, {380, 54}, 36);
+    auto& chance_label =
+        key_at(panel, "Chance_label", "UI.ChestChance", {0, 0}, {250, 1430}, {380, 54}, 36, ink);
     chance_label.align = engine::ui::text_align::right;
     info.stat_chest = pip_row(panel, "stat_chest", Hero_full_info::chest_pips, {480, 1430}, 40, 34);
-    info.chanceChestGame_t =
-        &text_at(panel, "chanceChestGame_t", {0, 0}, {950, 1430}, {140, 54}, 40, true, ink);
-    info.description_t = &text_at(panel, "description_t", {0.5f, 0}, {0, 1540}, {940, 130}, 34, false, ink);
+    info.chanceChestGame_t = &text_at(panel, "chanceChestGame_t", {0, 0}, {950, 1430}, {140, 54}, 40, ink);
+    info.description_t = &text_at(panel, "description_t", {0.5f, 0}, {0, 1540}, {940, 130}, 34, ink);
+    info.description_t->bold = false;
 
     engine::game_object& buttons = scene_kit::filled(panel, "up_b");
     info.up_b = &buttons;
@@ -258,7 +228,7 @@ void build_hero_detail(menu_context& menu, engine::game_object& panel) {
                                                 "UI/Button_green", [&info] { info.Up_LV(); });
     info.lvUp_b = level_up.get_component<engine::ui::button>();
     info.lvUp_i = level_up.get_component<engine::ui::image>();
-    key_at(level_up, "Caption", "UI.LevelUp", {0.5f, 0}, {0, 48}, {400, 60}, 42);
+    key_at(level_up, "Caption", "UI.LevelUp", {0.5f, 0}, {0, 48}, {400, 60}, 42, ink);
     picture_at(level_up, "Coin_icon", "UI/Coin", {0.5f, 0}, {-60, 106}, {52, 52});
     engine::game_object& crystal =
         scene_kit::placed(level_up, "icon_price_10lv", {0.5f, 0}, {-60, 106}, {52, 52});
@@ -268,18 +238,19 @@ void build_hero_detail(menu_context& menu, engine::game_object& panel) {
     info.max_lv = &level_up.add_child("max_lv");
     engine::ui::stretch(*info.max_lv);
     scene_kit::image(*info.max_lv, "UI/Button_disabled").raycast_target = false;
-    key_at(*info.max_lv, "Caption", "UI.MaxLevel", {0.5f, 0.5f}, {0, 0}, {400, 70}, 42);
+    key_at(*info.max_lv, "Caption", "UI.MaxLevel", {0.5f, 0.5f}, {0, 0}, {400, 70}, 42, ink);
     info.max_lv->set_active(false);
 
     engine::game_object& chose = wide_button(panel, "Hero_full_info.Chose", {235, 1760}, "UI/Button_orange",
                                              [&info] { info.Chose(); });
-    key_at(chose, "Caption", "UI.Choose", {0.5f, 0.5f}, {0, 0}, {400, 70}, 46);
+    key_at(chose, "Caption", "UI.Choose", {0.5f, 0.5f}, {0, 0}, {400, 70}, 46, ink);
     info.chose_b = &chose;
 
     engine::game_object& locked = scene_kit::filled(panel, "block");
     info.block = &locked;
     picture_at(locked, "Lock", "UI/Lock", {0.5f, 0}, {0, 1720}, {110, 110});
-    info.block_t = &text_at(locked, "block_t", {0.5f, 0}, {0, 1820}, {940, 70}, 36, false, ink);
+    info.block_t = &text_at(locked, "block_t", {0.5f, 0}, {0, 1820}, {940, 70}, 36, ink);
+    info.block_t->bold = false;
     locked.set_active(false);
 }
 
@@ -296,7 +267,8 @@ void build_main_card(menu_context& menu) {
     shown.power_lv_t = &text_at(card, "power_lv_t", {0, 0}, {800, 190}, {160, 80}, 60);
     picture_at(card, "Rank_icon", "UI/Trophy", {0, 0}, {520, 330}, {80, 80});
     shown.rank_t = &text_at(card, "rank_t", {0, 0}, {620, 330}, {110, 70}, 52);
-    shown.slider_rank = &bar_at(card, "slider_rank", {0, 0}, {730, 440}, {440, 56});
+    shown.slider_rank =
+        &bar_at(card, "slider_rank", {0, 0}, {730, 440}, {440, 56}, Hero_info_panel::normal_colour);
     shown.slider_rank->fill = gold;
     shown.booty_t = &text_at(card, "booty_t", {0, 0}, {730, 440}, {420, 52}, 38);
 }

@@ -19,37 +19,13 @@
 namespace game_scenes::menu_parts {
 
 namespace {
+using scene_kit::bar_at;
+using scene_kit::key_at;
+using scene_kit::picture_at;
+using scene_kit::text_at;
 
 constexpr engine::color night{0.13f, 0.07f, 0.27f, 0.94f};
 constexpr engine::color gold{1, 0.84f, 0.25f, 1};
-
-engine::ui::text& text_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
-                          engine::vec2 position, engine::vec2 size, float font,
-                          engine::color tint = scene_kit::white) {
-    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
-    auto& t = scene_kit::plain_text(o, "", font, tint);
-    t.bold = true;
-    t.outline = true;
-    return t;
-}
-
-engine::ui::text& key_at(engine::game_object& parent, const std::string& name, const std::string& key,
-                         engine::vec2 anchor, engine::vec2 position, engine::vec2 size, float font) {
-    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
-    auto& t = scene_kit::label(o, key, font);
-    t.bold = true;
-    t.outline = true;
-    return t;
-}
-
-engine::ui::image& picture_at(engine::game_object& parent, const std::string& name, const std::string& path,
-                              engine::vec2 anchor, engine::vec2 position, engine::vec2 size) {
-    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
-    auto& img = scene_kit::image(o, path);
-    img.preserve_aspect = true;
-    img.raycast_target = false;
-    return img;
-}
 
 // Sun rays that glow and fade behind whatever a view presents (by opacity: a picture that keeps its
 // size stays scaled ahead, which the software renderer needs at this size).

@@ -18,37 +18,13 @@
 namespace game_scenes::menu_parts {
 
 namespace {
+using scene_kit::bar_at;
+using scene_kit::key_at;
+using scene_kit::picture_at;
+using scene_kit::text_at;
 
 constexpr engine::color gold{1, 0.84f, 0.25f, 1};
 constexpr engine::color plate{0.2f, 0.12f, 0.4f, 0.9f};
-
-engine::ui::text& text_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
-                          engine::vec2 position, engine::vec2 size, float font,
-                          engine::color tint = scene_kit::white) {
-    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
-    auto& t = scene_kit::plain_text(o, "", font, tint);
-    t.bold = true;
-    t.outline = true;
-    return t;
-}
-
-engine::ui::image& picture_at(engine::game_object& parent, const std::string& name, const std::string& path,
-                              engine::vec2 anchor, engine::vec2 position, engine::vec2 size) {
-    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
-    auto& img = scene_kit::image(o, path);
-    img.preserve_aspect = true;
-    img.raycast_target = false;
-    return img;
-}
-
-engine::ui::slider& bar_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
-                           engine::vec2 position, engine::vec2 size) {
-    engine::game_object& o = scene_kit::placed(parent, name, anchor, position, size);
-    auto& bar = o.add_component<engine::ui::slider>();
-    bar.track = {0.1f, 0.05f, 0.2f, 0.7f};
-    bar.fill = gold;
-    return bar;
-}
 
 // The small picture of a row's reward, for the badges.
 std::string kind_picture(const Reward_Excel& row) {
@@ -104,7 +80,7 @@ void row(engine::game_object& list, int n) {
     // The threshold, on the left.
     picture_at(o, "Trophy", "UI/Trophy", {0, 0.5f}, {80, -30}, {80, 80});
     r.booty_t = &text_at(o, "booty_t", {0, 0.5f}, {80, 50}, {150, 60}, 42, gold);
-    r.slider = &bar_at(o, "slider", {0, 1}, {500, -30}, {620, 28});
+    r.slider = &bar_at(o, "slider", {0, 1}, {500, -30}, {620, 28}, gold);
 
     // The reward: its icon or picture, name and count.
     const std::array<const char*, Reward::icon_count> icons{
@@ -190,7 +166,7 @@ engine::game_object& build_trophy_road(menu_context& menu) {
         img.object().set_active(false);
         road.icon_rand[static_cast<std::size_t>(i)] = &img.object();
     }
-    road.slider = &bar_at(head, "slider", {0, 1}, {400, -30}, {640, 30});
+    road.slider = &bar_at(head, "slider", {0, 1}, {400, -30}, {640, 30}, gold);
     engine::game_object& next =
         scene_kit::placed(head, "icon_reward_next_mass", {1, 0.5f}, {-210, 0}, {90, 90});
     road.icon_reward_next_mass = &next;

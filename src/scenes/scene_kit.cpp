@@ -80,4 +80,39 @@ engine::ui::text& caption(engine::game_object& parent, const std::string& key, f
     return t;
 }
 
+namespace {
+engine::ui::text& house_text(engine::ui::text& t) {
+    t.bold = true;
+    t.outline = !(t.tint == ink);
+    return t;
+}
+}  // namespace
+
+engine::ui::text& text_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
+                          engine::vec2 position, engine::vec2 size, float font, engine::color tint) {
+    return house_text(plain_text(placed(parent, name, anchor, position, size), "", font, tint));
+}
+
+engine::ui::text& key_at(engine::game_object& parent, const std::string& name, const std::string& key,
+                         engine::vec2 anchor, engine::vec2 position, engine::vec2 size, float font,
+                         engine::color tint) {
+    return house_text(label(placed(parent, name, anchor, position, size), key, font, tint));
+}
+
+engine::ui::image& picture_at(engine::game_object& parent, const std::string& name, const std::string& path,
+                              engine::vec2 anchor, engine::vec2 position, engine::vec2 size) {
+    auto& img = image(placed(parent, name, anchor, position, size), path);
+    img.preserve_aspect = true;
+    img.raycast_target = false;
+    return img;
+}
+
+engine::ui::slider& bar_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
+                           engine::vec2 position, engine::vec2 size, engine::color fill) {
+    auto& bar = placed(parent, name, anchor, position, size).add_component<engine::ui::slider>();
+    bar.track = {0.1f, 0.05f, 0.2f, 0.7f};
+    bar.fill = fill;
+    return bar;
+}
+
 }  // namespace scene_kit

@@ -8,6 +8,7 @@
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/layout.h"
+#include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
 
 namespace scene_kit {
@@ -46,5 +47,19 @@ engine::ui::button& animated_button(engine::game_object& object, std::function<v
 // light buttons, or outlined white (pass `white`) on a dark plate.
 engine::ui::text& caption(engine::game_object& parent, const std::string& key, float size,
                           engine::color tint = ink, float margin = 8);
+
+// Texts, pictures and bars at a place in their parent (as `placed`), in the house style: texts bold and
+// outlined white on the dark plates, in the ink without an outline on the lilac and the light buttons
+// (white would not read there); pictures kept to their aspect and letting taps through; bars on a dark
+// track.
+engine::ui::text& text_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
+                          engine::vec2 position, engine::vec2 size, float font, engine::color tint = white);
+engine::ui::text& key_at(engine::game_object& parent, const std::string& name, const std::string& key,
+                         engine::vec2 anchor, engine::vec2 position, engine::vec2 size, float font,
+                         engine::color tint = white);
+engine::ui::image& picture_at(engine::game_object& parent, const std::string& name, const std::string& path,
+                              engine::vec2 anchor, engine::vec2 position, engine::vec2 size);
+engine::ui::slider& bar_at(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
+                           engine::vec2 position, engine::vec2 size, engine::color fill);
 
 }  // namespace scene_kit
