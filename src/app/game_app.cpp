@@ -85,16 +85,31 @@ double since_process_start_ms() {
 class startup_reporter : public platform::backend {
   public:
     explicit startup_reporter(std::unique_ptr<platform::backend> inner) : inner_(std::move(inner)) {}
-    ~startup_reporter() override { std::fprintf(stderr, "startup peak_rss_kb=%ld\n", peak_resident_kb()); }
+    ~startup_reporter() override {
+        std::fprintf(stderr, "startup longest_frame_ms=%.1f longest_frame_scene=%s\n", longest_ms_,
+                     longest_scene_.c_str());
+        std::fprintf(stderr, "startup peak_rss_kb=%ld\n", peak_resident_kb());
+    }
 
     const char* name() const override { return inner_->name(); }
     float next_frame_seconds() override { return inner_->next_frame_seconds(); }
-    bool pump_events(engine::runtime& rt) override { return inner_->pump_events(rt); }
+    bool pump_events(engine::runtime& rt) override {
+        frame_began_ = std::chrono::steady_clock::now();
+        return inner_->pump_events(rt);
+    }
     bool screenshot(engine::runtime& rt, const std::string& file) override {
         return inner_->screenshot(rt, file);
     }
     void present(engine::runtime& rt) override {
         inner_->present(rt);
+        // A frame is its input, its step and its drawing; a script's own work between frames is not.
+        const double frame_ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_began_)
+                .count();
+        if (frame_ms > longest_ms_) {
+            longest_ms_ = frame_ms;
+            longest_scene_ = rt.scenes().current() ? rt.scenes().current()->name() : "none";
+        }
         if (!first_frame_) {
             first_frame_ = true;
             std::fprintf(stderr, "startup first_frame_ms=%.1f first_frame_epoch_us=%lld\n",
@@ -112,6 +127,9 @@ class startup_reporter : public platform::backend {
     std::unique_ptr<platform::backend> inner_;
     bool first_frame_ = false;
     bool main_menu_ = false;
+    std::chrono::steady_clock::time_point frame_began_ = std::chrono::steady_clock::now();
+    double longest_ms_ = 0;
+    std::string longest_scene_ = "none";
 };
 }  // namespace
 

@@ -2,6 +2,7 @@
 // Registers every authored scene with the engine: the first scene, "Load", "Main", "Mini_game_0".."7".
 #include <string>
 
+#include "platform/engine/scene_build.h"
 #include "platform/engine/scene_manager.h"
 
 namespace game_scenes {
@@ -12,7 +13,7 @@ void register_all(engine::scene_manager& scenes);
 
 void build_first_scene(engine::scene& scene);
 void build_loading_scene(engine::scene& scene);
-void build_main_scene(engine::scene& scene);
+engine::scene_build build_main_scene(engine::scene& scene);
 void build_mini_game_scene(engine::scene& scene, int number);
 
 }  // namespace game_scenes

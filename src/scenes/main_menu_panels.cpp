@@ -7,12 +7,17 @@
 
 namespace game_scenes {
 
-void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_entries& entries) {
+// Pauses after each panel, so a background opening of "Main" gives the loading scene its frames.
+engine::scene_build build_menu_panels(engine::scene&, engine::game_object& canvas,
+                                      start_up_entries& entries) {
     // The device's language is set when this object is created, before any start-up entry runs, so
     // language_panel Init can still put a stored language over it.
     canvas.add_child("Settings").add_component<Settings_panel>();
+    // Rough shares of the work: a new panel only adds a pause after it.
+    auto next_share = [n = 0]() mutable { return static_cast<float>(++n) / 18.0f; };
 
     engine::game_object& background = menu_parts::build_background(canvas);
+    co_yield next_share();
 
     engine::game_object& manager_object = canvas.add_child("Panel_Manager");
     auto& manager = manager_object.add_component<Panel_Manager>();
@@ -22,22 +27,39 @@ void build_menu_panels(engine::scene&, engine::game_object& canvas, start_up_ent
     menu_parts::menu_context menu{canvas, manager, statistics};
 
     manager.main_panel = &menu_parts::build_main_panel(menu);
+    co_yield next_share();
     manager.name_panel = &menu_parts::build_name_panel(menu);
+    co_yield next_share();
     manager.statistics_panel = &menu_parts::build_player_card(menu);
+    co_yield next_share();
     manager.color_name_panel = &menu_parts::build_color_name_panel(menu);
+    co_yield next_share();
     engine::game_object& heroes = menu_parts::build_hero_panels(menu);
+    co_yield next_share();
     engine::game_object& games = menu_parts::build_mini_game_chooser(menu);
+    co_yield next_share();
     menu_parts::build_content_panels(menu);
+    co_yield next_share();
     engine::game_object& road = menu_parts::build_trophy_road(menu);
+    co_yield next_share();
     menu_parts::build_reward_panel(menu);
+    co_yield next_share();
     engine::game_object& shop = menu_parts::build_shop_panel(menu);
+    co_yield next_share();
     menu_parts::build_shop_background_panel(menu);
+    co_yield next_share();
     engine::game_object& pass = menu_parts::build_pass_panel(menu);
+    co_yield next_share();
     engine::game_object& score = menu_parts::build_top_frame(menu);
+    co_yield next_share();
     menu_parts::build_overlay_panels(menu);
+    co_yield next_share();
     engine::game_object& ads = menu_parts::build_ads_panel(menu);
+    co_yield next_share();
     manager.menu_panel = &menu_parts::build_slide_menu(menu);
+    co_yield next_share();
     manager.language_panel_ = &menu_parts::build_language_panel(menu);
+    co_yield next_share();
     menu_parts::build_notice(canvas);
 
     // The language first, for every panel that looks up texts; then the navigator, which opens the

@@ -1,4 +1,6 @@
 // "Main": the menu scene. Its panels, its services, and its start-up list, which ends with EndStartGame.
+#include <utility>
+
 #include "core/end_start_game.h"
 #include "core/start_scene.h"
 #include "scenes/game_scenes.h"
@@ -7,10 +9,12 @@
 
 namespace game_scenes {
 
-void build_main_scene(engine::scene& scene) {
+engine::scene_build build_main_scene(engine::scene& scene) {
     engine::game_object& canvas = scene_kit::canvas(scene);
     start_up_entries entries;
-    build_menu_panels(scene, canvas, entries);
+    // The panels are nearly all of the work; a background opening pauses between them.
+    engine::scene_part panels{build_menu_panels(scene, canvas, entries), 0.9f};
+    co_yield std::move(panels);
     build_menu_services(scene, canvas, entries);
 
     engine::game_object& end = scene.create("EndStartGame");

@@ -5,6 +5,7 @@
 
 #include "platform/engine/game_object.h"
 #include "platform/engine/scene.h"
+#include "platform/engine/scene_build.h"
 
 namespace game_scenes {
 
@@ -14,8 +15,9 @@ struct start_up_entries {
     std::vector<engine::game_object*> services_last;   // consent: before EndStartGame
 };
 
-// The canvas with every panel of the menu.
-void build_menu_panels(engine::scene& scene, engine::game_object& canvas, start_up_entries& entries);
+// The canvas with every panel of the menu, one panel per step.
+engine::scene_build build_menu_panels(engine::scene& scene, engine::game_object& canvas,
+                                      start_up_entries& entries);
 // The connectivity check with its no-connection panel, over every panel of `canvas`.
 engine::game_object& build_connection_check(engine::game_object& canvas);
 // Advertising, consent, connectivity, and the other services' scene objects.

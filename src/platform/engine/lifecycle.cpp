@@ -40,17 +40,26 @@ void lifecycle::set_visible(component& c, bool visible) {
     }
 }
 
-void lifecycle::awaken(game_object& root) {
+bool lifecycle::awaken_self(game_object& root) {
     root.awake_ = true;
     if (root.scene_) root.scene_->note_change();
     root.visible_ = root.active_ && (root.parent_ ? root.parent_->visible_ : true);
     // Components may add components or children while being created; walk by index.
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
-        if (root.destroying_) return;
+        if (root.destroying_) return false;
         component& c = *root.components_[i];
         create(c);
         if (root.visible_ && !root.destroying_) set_visible(c, true);
     }
+    return true;
+}
+
+bool lifecycle::awake(const game_object& object) {
+    return object.awake_;
+}
+
+void lifecycle::awaken(game_object& root) {
+    if (!awaken_self(root)) return;
     for (std::size_t i = 0; i < root.children_.size(); ++i) {
         if (root.destroying_) return;
         awaken(*root.children_[i]);

@@ -15,6 +15,10 @@ class lifecycle {
     static void guarded(std::string_view where, const std::function<void()>& fn);
 
     static void awaken(game_object& root);  // a scene went live: create and show its objects
+    // The first half of awaken, for one object without its children (a background opening spreads
+    // the creation over frames); false when the object went while it was being created.
+    static bool awaken_self(game_object& object);
+    static bool awake(const game_object& object);
     static void set_visible(component& c, bool visible);
     static void destroy_now(game_object& root);  // hide, destroy hooks, cancel timers (subtree)
     static void create(component& c);            // on_created, once

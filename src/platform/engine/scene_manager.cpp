@@ -1,5 +1,8 @@
 #include "platform/engine/scene_manager.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "platform/engine/lifecycle.h"
 #include "platform/engine/log.h"
 
@@ -13,8 +16,31 @@ scene_manager::~scene_manager() {
     shut_down();
 }
 
+namespace {
+// A plain builder is a build of one part.
+scene_build whole(scene_manager::builder build, scene& target) {
+    build(target);
+    co_return;
+}
+
+void build_all(scene_build& build) {
+    while (build.step()) {
+    }
+}
+
+// Of the progress before "ready" (0.9), the building takes this share and the creation hooks the rest.
+constexpr float building_share = 0.45f;
+constexpr float ready = 0.9f;
+}  // namespace
+
 void scene_manager::register_scene(const std::string& name, builder build) {
+    builders_[name] = [build = std::move(build)](scene& target) { return whole(build, target); };
+    spread_[name] = false;
+}
+
+void scene_manager::register_scene_in_parts(const std::string& name, builder_in_parts build) {
     builders_[name] = std::move(build);
+    spread_[name] = true;
 }
 
 bool scene_manager::has_scene(const std::string& name) const {
@@ -35,8 +61,8 @@ std::shared_ptr<const scene_loading> scene_manager::open_in_background(const std
         log::error("Scene '" + name + "' does not exist; staying in the current scene");
         return state;
     }
+    drop_background();
     background_name_ = name;
-    background_.reset();
     background_state_ = state;
     return state;
 }
@@ -51,27 +77,75 @@ void scene_manager::keep_across_scenes(game_object& root) {
 }
 
 void scene_manager::advance_background() {
-    if (background_name_.empty() || background_) return;
-    background_ = std::make_unique<scene>(background_name_);
-    lifecycle::guarded("building scene " + background_name_,
-                       [&] { builders_[background_name_](*background_); });
-    background_state_->progress_ = 0.9f;
+    if (background_name_.empty() || background_built_) return;
+    if (!background_) {
+        background_ = std::make_unique<scene>(background_name_);
+        background_build_ = builders_[background_name_](*background_);
+    }
+    const bool spread = spread_[background_name_];
+    const std::size_t slices_now = spread ? std::max<std::size_t>(1, background_slices) : 1;
+    const float slices = static_cast<float>(slices_now);
+    if (!background_awakening_) {
+        lifecycle::guarded("building scene " + background_name_, [&] {
+            const float until = background_build_.done() + 1.0f / slices;
+            while (background_build_.step() && background_build_.done() < until) {
+            }
+        });
+        if (!background_build_.finished()) {
+            background_state_->progress_ = building_share * background_build_.done();
+            return;
+        }
+        background_build_ = {};
+        // Its objects are created as in a live scene (an object set active in a hook shows at once).
+        background_->live_ = true;
+        background_awakening_.emplace(*background_);
+    }
+    const std::size_t slice = (background_awakening_->total() + slices_now - 1) / slices_now;
+    const std::size_t per_frame = spread ? std::max<std::size_t>({1, slice, background_min_objects})
+                                         : background_awakening_->total() + 1;
+    for (std::size_t n = 0; n < per_frame; ++n) {
+        if (background_awakening_->step()) continue;
+        background_awakening_.reset();
+        background_built_ = true;
+        background_state_->progress_ = ready;
+        return;
+    }
+    // Past the slice by one: the last object may just have been created, and the scene is then
+    // ready now rather than one frame later.
+    if (!background_awakening_->step()) {
+        background_awakening_.reset();
+        background_built_ = true;
+        background_state_->progress_ = ready;
+        return;
+    }
+    background_state_->progress_ = building_share + (ready - building_share) * background_awakening_->done();
+}
+
+void scene_manager::drop_background() {
+    background_awakening_.reset();
+    background_build_ = {};
+    // Its objects may have been created already: they get their destroy hooks like any scene's.
+    if (background_ && background_->live()) background_->shut_down();
+    background_.reset();
+    background_built_ = false;
+    background_name_.clear();
 }
 
 void scene_manager::apply_pending() {
     if (!pending_name_.empty()) {
         const std::string name = std::move(pending_name_);
         pending_name_.clear();
-        background_name_.clear();
-        background_.reset();
+        drop_background();
         auto next = std::make_unique<scene>(name);
-        lifecycle::guarded("building scene " + name, [&] { builders_[name](*next); });
+        scene_build build = builders_[name](*next);
+        lifecycle::guarded("building scene " + name, [&] { build_all(build); });
         replace_with(std::move(next));
         return;
     }
-    if (background_) {
+    if (background_built_) {
         auto state = background_state_;
         background_name_.clear();
+        background_built_ = false;
         replace_with(std::move(background_));
         state->progress_ = 1;
         state->done_ = true;
@@ -96,7 +170,7 @@ void scene_manager::fixed_step(float seconds) {
 }
 
 void scene_manager::shut_down() {
-    background_.reset();
+    drop_background();
     if (current_) current_->shut_down();
     current_.reset();
     if (kept_) kept_->shut_down();
