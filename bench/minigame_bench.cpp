@@ -2,6 +2,13 @@
 // (planet defence below 15 s with the gun firing, the crossbow below 15 s with its pools out), the
 // allocations of a pool's spawn and return, a whole 60-second game simulated headless, and a frame
 // of each game with the software renderer at 540 x 960.
+
+// The counting operator new below hands out malloc's memory and its delete gives it back to free; GCC
+// 12 cannot see the replacement where the standard containers inline their calls and takes the pair
+// for a mismatch.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 #include <benchmark/benchmark.h>
 
 #include <atomic>
