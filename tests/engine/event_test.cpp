@@ -1,6 +1,7 @@
 // The bus's semantics: append on subscribe, remove the last equal callback, raise over a snapshot.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,57 @@ TEST(event_bus, a_raise_calls_the_list_as_it_stood_when_it_began) {
     calls.clear();
     slot.raise(2);  // now the removal and the addition count
     EXPECT_EQ(calls, (std::vector<std::string>{"r:removes", "n:adds", "n:2"}));
+}
+
+// A target that keeps track of its callbacks, as every component does.
+int tracked_heard = 0;
+struct tracked_listener : engine::event_subscriber {
+    void hear(int) { ++tracked_heard; }  // touches nothing of its own, so a call after free shows
+};
+struct freer {
+    std::unique_ptr<tracked_listener>* victim;
+    void free(int) { victim->reset(); }
+};
+
+TEST(event_bus, a_freed_target_takes_its_callbacks_off_every_slot) {
+    engine::Event<int> first, second;
+    auto target = std::make_unique<tracked_listener>();
+    first.subscribe<&tracked_listener::hear>(target.get());
+    first.subscribe<&tracked_listener::hear>(target.get());
+    second.subscribe<&tracked_listener::hear>(target.get());
+    first.unsubscribe<&tracked_listener::hear>(target.get());
+    EXPECT_EQ(target->subscription_count(), 2u);
+
+    tracked_heard = 0;
+    target.reset();
+    EXPECT_TRUE(first.empty());
+    EXPECT_TRUE(second.empty());
+    first.raise(1);
+    second.raise(1);
+    EXPECT_EQ(tracked_heard, 0);
+}
+
+TEST(event_bus, a_target_freed_during_a_raise_is_not_called_by_it) {
+    engine::Event<int> slot;
+    auto victim = std::make_unique<tracked_listener>();
+    freer killer{&victim};
+    slot.subscribe<&freer::free>(&killer);
+    slot.subscribe<&tracked_listener::hear>(victim.get());
+    tracked_heard = 0;
+    slot.raise(1);
+    EXPECT_EQ(tracked_heard, 0);
+    EXPECT_EQ(slot.count(), 1u);
+}
+
+TEST(event_bus, a_slot_freed_before_its_subscriber_is_forgotten_by_it) {
+    auto target = std::make_unique<tracked_listener>();
+    {
+        engine::Event<int> service_slot;  // a service's own slot, gone first
+        service_slot.subscribe<&tracked_listener::hear>(target.get());
+        EXPECT_EQ(target->subscription_count(), 1u);
+    }
+    EXPECT_EQ(target->subscription_count(), 0u);
+    target.reset();  // must not reach the freed slot
 }
 
 TEST(event_bus, a_one_shot_listener_hears_exactly_one_raise) {

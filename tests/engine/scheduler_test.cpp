@@ -1,6 +1,8 @@
 // Delayed calls and routines on game time: time scale 0 freezes them, hiding stops routines only.
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/engine/game_object.h"
 #include "platform/engine/random.h"
 #include "support/engine_fixture.h"
@@ -70,6 +72,22 @@ TEST_F(scheduler_test, cancelling_by_name_and_destroying_end_them) {
     obj->destroy();
     run_seconds(1);
     EXPECT_EQ(rt.scheduler().size(), 0u);
+}
+
+struct loose : engine::component {};
+
+TEST(scheduler_targets, a_delayed_call_of_a_component_freed_under_another_runtime_never_runs) {
+    engine::runtime first;
+    int calls = 0;
+    auto obj = std::make_unique<engine::game_object>("loose", nullptr);
+    obj->add_component<loose>().invoke("Later", 0.1f, [&calls] { ++calls; });
+    {
+        engine::runtime second;  // current while the component is freed, so it cancels there
+        obj.reset();
+    }
+    for (int i = 0; i < 30; ++i) first.frame(1.0f / 60.0f);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(first.scheduler().size(), 0u);
 }
 
 TEST(random_source, both_ends_of_every_range_can_be_drawn) {

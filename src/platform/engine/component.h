@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/event.h"
+#include "platform/engine/event_subscriber.h"
 #include "platform/engine/handle.h"
 #include "platform/engine/math.h"
 
@@ -28,7 +29,9 @@ struct member_of<R (C::*)(A...)> {
 // or nothing to end.
 using routine_step = std::function<std::optional<float>()>;
 
-class component : public tracked {
+// A component is an event_subscriber: when it is freed, every bus callback it still has is dropped,
+// whether it came from listen_while_visible or from a subscribe of its own.
+class component : public tracked, public event_subscriber {
   public:
     component() = default;
     component(const component&) = delete;

@@ -2,9 +2,11 @@
 
 #include <exception>
 #include <string>
+#include <vector>
 
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/scene.h"
@@ -67,16 +69,27 @@ void lifecycle::awaken(game_object& root) {
 }
 
 void lifecycle::destroy_now(game_object& root) {
-    for (auto& ch : root.children_) destroy_now(*ch);
-    for (auto& c : root.components_) {
-        if (c->destroyed_) continue;
-        set_visible(*c, false);
-        if (c->created_) guarded("on_destroyed", [&] { c->on_destroyed(); });
-        c->destroyed_ = true;
-        if (runtime::has_current()) runtime::current().scheduler().cancel_all_of(c.get());
+    // Asleep and doomed before any hook runs: a hook that adds a child or a component here gets one
+    // that is never created or shown (so it cannot subscribe or start), and is freed with this
+    // object; a hook that destroys this object again, or a part of it, asks for nothing more.
+    root.awake_ = false;
+    root.destroying_ = true;
+    // Hooks may add, move or remove children: walk a snapshot of handles, and skip what has left.
+    std::vector<handle<game_object>> children;
+    children.reserve(root.children_.size());
+    for (auto& ch : root.children_) children.emplace_back(ch.get());
+    for (auto& h : children)
+        if (game_object* ch = h.get(); ch && ch->parent_ == &root) destroy_now(*ch);
+    // Components are only ever appended: walk by index.
+    for (std::size_t i = 0; i < root.components_.size(); ++i) {
+        component& c = *root.components_[i];
+        if (c.destroyed_) continue;
+        set_visible(c, false);
+        if (c.created_) guarded("on_destroyed", [&] { c.on_destroyed(); });
+        c.destroyed_ = true;
+        if (runtime::has_current()) runtime::current().scheduler().cancel_all_of(&c);
     }
     root.visible_ = false;
-    root.awake_ = false;
     if (root.scene_) root.scene_->note_change();
 }
 

@@ -36,9 +36,17 @@ void scene::fixed_step(float seconds) {
 }
 
 void scene::shut_down() {
-    for (auto& e : extensions_) e->on_scene_shut_down();
-    for (auto& r : roots_) lifecycle::destroy_now(*r);
+    // An extension may be added by one told before it; walk by index.
+    for (std::size_t i = 0; i < extensions_.size(); ++i) extensions_[i]->on_scene_shut_down();
+    // No longer live before the first hook: an object a destroy hook creates now (a pop effect of a
+    // balloon as the player leaves) is never created, shown or started, and goes with the rest.
     live_ = false;
+    // Hooks may create roots or move them away (keep_across_scenes): walk a snapshot of handles.
+    std::vector<handle<game_object>> snapshot;
+    snapshot.reserve(roots_.size());
+    for (auto& r : roots_) snapshot.emplace_back(r.get());
+    for (auto& h : snapshot)
+        if (game_object* r = h.get(); r && r->scene_ == this && !r->parent_) lifecycle::destroy_now(*r);
     doomed_.clear();
     roots_.clear();
     extensions_.clear();
@@ -47,21 +55,23 @@ void scene::shut_down() {
 
 void scene::collect_destroyed() {
     while (!doomed_.empty()) {
-        std::vector<game_object*> batch;
+        std::vector<handle<game_object>> batch;
         batch.swap(doomed_);
-        // Nothing is freed yet, so the parent links are still sound: keep only the top-most doomed
-        // objects, which take their subtrees with them.
-        std::vector<game_object*> tops;
-        for (game_object* obj : batch) {
+        // Keep only the top-most doomed objects, which take their subtrees with them. An object
+        // already freed (its parent went first) answers null.
+        std::vector<handle<game_object>> tops;
+        for (auto& h : batch) {
+            game_object* obj = h.get();
+            if (!obj) continue;
             bool ancestor_doomed = false;
             for (game_object* p = obj->parent(); p && !ancestor_doomed; p = p->parent())
                 ancestor_doomed = p->destroying();
-            if (!ancestor_doomed && std::find(tops.begin(), tops.end(), obj) == tops.end())
-                tops.push_back(obj);
+            if (!ancestor_doomed && std::find(tops.begin(), tops.end(), h) == tops.end()) tops.push_back(h);
         }
-        for (game_object* obj : tops) {
-            lifecycle::destroy_now(*obj);
-            obj->release_from_parent();  // the returned owner frees it here
+        // The hooks of one may free or move another: look each one up again.
+        for (auto& h : tops) {
+            if (game_object* obj = h.get()) lifecycle::destroy_now(*obj);
+            if (game_object* obj = h.get()) obj->release_from_parent();  // the returned owner frees it here
         }
         note_change();
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
 
 namespace engine {
 
@@ -39,7 +40,7 @@ class scene {
     void fixed_step(float seconds);
     // Frees the objects marked for destruction during the frame.
     void collect_destroyed();
-    void mark_for_destruction(game_object* object) { doomed_.push_back(object); }
+    void mark_for_destruction(game_object* object) { doomed_.emplace_back(object); }
 
     // Moves on whenever the tree changes its shape, order, components or visibility, so what caches
     // the tree (the pointer's hit list) knows when to look again. Moving an object does not count.
@@ -59,7 +60,7 @@ class scene {
     friend class scene_manager;
     std::string name_;
     std::vector<std::unique_ptr<game_object>> roots_;
-    std::vector<game_object*> doomed_;
+    std::vector<handle<game_object>> doomed_;  // a doomed object may go with its parent first
     std::vector<std::unique_ptr<scene_extension>> extensions_;
     bool live_ = false;
     std::uint64_t revision_ = 0;

@@ -12,9 +12,11 @@ constexpr double due_epsilon = 1e-7;  // float delays added up in frames must no
 
 template <typename F>
 void scheduler::each_alive(const component* owner, const std::string* name, bool routine, F&& f) const {
+    // By id, not by resolving: a component cancels its entries from its destructor, once retired.
+    const handle_id id = owner ? owner->id() : handle_id{};
     for (const auto* list : {&entries_, &incoming_})
         for (const auto& e : *list)
-            if (e->alive && e->owner == owner && e->is_routine == routine && (!name || e->name == *name))
+            if (e->alive && e->owner.id() == id && e->is_routine == routine && (!name || e->name == *name))
                 f(*e);
 }
 
@@ -72,6 +74,10 @@ void scheduler::tick(double dt) {
     for (std::size_t i = 0; i < entries_.size(); ++i) {
         entry& e = *entries_[i];
         if (!e.alive) continue;
+        if (!e.owner) {  // freed without cancelling (another runtime was current)
+            e.alive = false;
+            continue;
+        }
         e.remaining -= dt;
         if (e.remaining > due_epsilon) continue;
         if (!e.is_routine) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/component.h"
+#include "platform/engine/handle.h"
 
 namespace engine {
 
@@ -29,7 +30,7 @@ class scheduler {
 
   private:
     struct entry {
-        const component* owner;
+        handle<const component> owner;  // an entry whose component is gone never runs
         std::string name;
         double remaining;
         bool is_routine;
