@@ -14,6 +14,7 @@ void define_build_settings(engine::settings& s) {
     s.define("feedback_recipient",
              "");                  // the studio's feedback mailbox; the player's address is only Reply-To
     s.define("mail_ca_file", "");  // a CA bundle for the relay instead of the system's
+    s.define("analytics_enabled", "1");  // "0" or empty: no analytics file is written
     s.define("ads_interstitial_fill", "1");
     s.define("ads_rewarded_fill", "1");
     s.define("ads_banner_fill", "1");

@@ -5,7 +5,9 @@
 #include "platform/ads/ad_service.h"
 #include "platform/desktop/ad_provider.h"
 #include "platform/desktop/ad_provider_config.h"
+#include "platform/desktop/analytics_file.h"
 #include "platform/desktop/desktop_device_info.h"
+#include "platform/engine/log.h"
 #include "platform/net/curl_smtp_mail.h"
 #include "platform/net/curl_web_request.h"
 #include "platform/net/loopback_http_server.h"
@@ -31,6 +33,12 @@ void install_platform_services(engine::runtime& rt, bool loopback_probes) {
     rt.services().install<platform::web_request>(std::make_unique<platform::net::curl_web_request>());
     rt.services().install<platform::mail_service>(std::make_unique<platform::net::curl_smtp_mail>(
         platform::net::smtp_relay::from_settings(rt.settings())));
+    const std::string analytics = rt.settings().get("analytics_enabled");
+    if (analytics.empty() || analytics == "0")
+        engine::log::info("Setting 'analytics_enabled' is off: no analytics are written");
+    else
+        rt.services().install<platform::analytics_service>(std::make_unique<platform::analytics_file>(
+            rt.data_dir(), [&rt] { return engine::iso8601_utc(rt.clock().now()); }));
     rt.services().install<platform::device_info>(
         std::make_unique<platform::desktop_device_info>(ZELK_VERSION));
     const bool named = rt.settings().source("probe_url_primary") != "default" ||

@@ -11,6 +11,7 @@
 #include "platform/engine/audio.h"
 #include "scenes/game_scenes.h"
 #include "scenes/scene_kit.h"
+#include "services/analytics_event.h"
 #include "services/error_listener.h"
 
 namespace game_scenes {
@@ -32,6 +33,7 @@ void build_first_scene(engine::scene& scene) {
     music.add_child("audio_effect").add_component<engine::audio_source>();
     music.add_component<Music_manager>();
     holder.add_child("Error_Listener").add_component<Error_Listener>();
+    holder.add_child("AnalyticsEvent").add_component<AnalyticsEvent>();
     engine::game_object& load = holder.add_child("Load");
     load.add_component<Load>();
 

@@ -1,5 +1,7 @@
 #include "platform/engine/wall_clock.h"
 
+#include <ctime>
+
 namespace engine {
 
 namespace {
@@ -24,6 +26,15 @@ void wall_clock::follow_frames(double seconds) {
 
 void wall_clock::shift(std::chrono::duration<double> by) {
     offset_ += by;
+}
+
+std::string iso8601_utc(wall_clock::time_point t) {
+    const std::time_t seconds = std::chrono::system_clock::to_time_t(t);
+    std::tm utc{};
+    gmtime_r(&seconds, &utc);
+    char out[32];
+    std::strftime(out, sizeof out, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return out;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // The UTC wall clock the two real-time timers read. Stepped runs set it and let it follow the stepped
 // frames; the device clock can be moved forward as a player would.
 #include <chrono>
+#include <string>
 
 namespace engine {
 
@@ -22,5 +23,8 @@ class wall_clock {
     time_point fixed_now_{};
     std::chrono::duration<double> offset_{0};
 };
+
+// "2027-01-05T21:10:00Z": ISO 8601 in UTC, to the second.
+std::string iso8601_utc(wall_clock::time_point t);
 
 }  // namespace engine
