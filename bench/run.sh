@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Every benchmark of the project in one run, and one table of what they measured (bench/report.py).
+#   bench/run.sh [BUILD_DIR] [STARTUP_RUNS]
+# BUILD_DIR (default build) must hold a build with the benchmarks (ZELK_BUILD_BENCH, the default),
+# best a Release or RelWithDebInfo one. Each Google Benchmark program runs with three repetitions;
+# the table gives their medians, and each ratio is taken between figures of this same run.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=$(cd "${1:-$root/build}" && pwd)
+startup_runs=${2:-9}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+for program in "$root"/bench/*.cpp; do
+  name=$(basename "$program" .cpp)
+  echo "running $name" >&2
+  "$build/bench/$name" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true \
+    --benchmark_out="$work/$name.json" --benchmark_out_format=json > /dev/null
+done
+echo "running startup_bench" >&2
+ZELK_ASSET_DIR="$build/assets" bash "$root/bench/startup_bench.sh" "$build/zelk" "$startup_runs" > "$work/startup.txt"
+# The real game headless on its main menu: 60 s of game time, less a start that only reaches the menu.
+echo "running the headless game" >&2
+printf 'wait 0.5\nexpect scene Main\n' > "$work/menu.txt"
+printf 'wait 0.5\nexpect scene Main\nwait 60\n' > "$work/minute.txt"
+headless() {
+  rm -rf "$work/data"
+  local started=$(date +%s%6N)
+  ZELK_ASSET_DIR="$build/assets" "$build/zelk" --headless --script "$work/$1" --data-dir "$work/data" --seed 7 2> /dev/null
+  echo $(( $(date +%s%6N) - started ))
+}
+headless menu.txt > /dev/null  # warm the file cache
+echo "$(headless menu.txt) $(headless minute.txt)" > "$work/headless.txt"
+python3 "$root/bench/report.py" "$work"
