@@ -45,6 +45,10 @@ def seed_profile(path):
                    "cristals_count": 500, "hero_active_n": 0, "list_hero": [hero]}, f)
 
 
+# LeakSanitizer cannot work under ptrace; the runs under strace leave leaks to the rest of the suite.
+os.environ["ASAN_OPTIONS"] = (os.environ.get("ASAN_OPTIONS", "") + ":detect_leaks=0").lstrip(":")
+
+
 def run(script_lines, data, extra=(), check=True):
     script = os.path.join(work, "script.txt")
     with open(script, "w") as f:
