@@ -41,7 +41,7 @@ void Ads_panel::Init() {
 
 void Ads_panel::start_hidden_tick() {
     stop_routine(hidden_tick);
-    start_routine(hidden_tick, tick_seconds, [this]() -> std::optional<float> {
+    start_routine(hidden_tick, tick_seconds, []() -> std::optional<float> {
         CheckTime::Ads_reward();
         return tick_seconds;
     });

@@ -48,7 +48,7 @@ void Shop_panel::Init() {
 
 void Shop_panel::start_hidden_tick() {
     stop_routine(hidden_tick);
-    start_routine(hidden_tick, tick_seconds, [this]() -> std::optional<float> {
+    start_routine(hidden_tick, tick_seconds, []() -> std::optional<float> {
         // An offer that is not taken renews when its time runs out; a taken one is looked at only
         // when the panel shows it, or at the next start.
         if (!Save::save.shop_free_add) CheckTime::Shop_free();
