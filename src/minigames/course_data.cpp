@@ -167,13 +167,20 @@ std::string check_walking(const course_data& c, reach r) {
 // leave room for it all the way to the finish.
 std::string check_flying(const course_data& c) {
     const auto finish = finish_of(c);
-    constexpr float room = 1.2f, step = 0.25f, climb = 1.0f;
+    // `climb` is how far the bird may move up or down from one sampled column to the next; it must stay
+    // below the thinnest deadly strip, or the check would let the bird through the floor.
+    constexpr float room = 1.2f, step = 0.25f, climb = 0.3f;
     struct span {
         float low, high;
     };
-    // The course's height is what its items span (its floor and sky): no way round them.
+    const auto passable = [](course_kind k) {
+        return k == course_kind::save || k == course_kind::finish || k == course_kind::cloud;
+    };
+    // The course's height is what its solid and deadly items span (its floor and sky): no way round
+    // them. The save and finish bands reach far above and below and do not count.
     float bottom = c.start.y, top = c.start.y;
     for (const course_item& it : c.items) {
+        if (passable(it.kind)) continue;
         bottom = std::min(bottom, it.at.y - it.size.y / 2);
         top = std::max(top, it.at.y + it.size.y / 2);
     }
@@ -181,9 +188,7 @@ std::string check_flying(const course_data& c) {
     for (float x = c.start.x; x <= finish->x; x += step) {
         std::vector<span> blocked;
         for (const course_item& it : c.items) {
-            if (it.kind == course_kind::save || it.kind == course_kind::finish ||
-                it.kind == course_kind::cloud)
-                continue;
+            if (passable(it.kind)) continue;
             if (std::abs(x - it.at.x) <= it.size.x / 2)
                 blocked.push_back({it.at.y - it.size.y / 2, it.at.y + it.size.y / 2});
         }

@@ -2,28 +2,11 @@
 # Memory cards through the real binary, from the menu (the chooser's second page): two cards turned,
 # their faces read from the tree; a pair stays open and scores 5, two different heroes turn back
 # within 1.5 s. Then the clock runs out and the profile is paid twice the score.
-set -euo pipefail
-zelk=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-python3 - "$work/data/Save.json" <<'PY'
-import json, sys
-json.dump({"new_game": True, "language_n": 0, "name_hero": "Mia", "coint_count": 20, "hero_active_n": 0,
-           "list_hero": [{"id": 4, "booty": 10, "power_lv": 1, "power": 0, "rarity": 0, "class_n": 0,
-                          "chest_n": 0, "statistics": [1, 1, 1, 1]}]}, open(sys.argv[1], "w"))
-PY
+source "$(dirname "$0")/lib/mini_game.sh" "$@"
+profile "$work/data"
 
 cat > "$work/play.txt" <<SCRIPT
-wait 0.5
-tap Panel_Manager.Open_event_panel
-wait 0.5
-tap Game_Panel.ClickScroll_1
-wait 1
-tap Game_Panel.Chose_7
-wait 0.3
-tap Game_Panel.PlayMiniGame
-wait 3
+$(to_the_game 7 3)
 expect scene Mini_game_7
 tap Game_8.ClickCard_0
 expect hidden Game_8.ClickCard_0/back
@@ -37,8 +20,7 @@ expect visible endGame_panel
 dump profile $work/profile.json
 SCRIPT
 
-LANG=en_US.UTF-8 "$zelk" --headless --script "$work/play.txt" --data-dir "$work/data" --seed 5 2> "$work/log.txt" ||
-  { cat "$work/log.txt"; exit 1; }
+play_script "$work/play.txt" "$work/data" 5
 
 python3 - "$work/open.json" "$work/after.json" "$work/profile.json" <<'PY'
 import json, sys

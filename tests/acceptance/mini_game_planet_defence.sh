@@ -2,28 +2,11 @@
 # Planet defence through the real binary, from the menu: a tap above the gun turns it there and fires
 # one bullet (a second tap within the reload fires none); then no more shots, a meteorite reaches the
 # unshielded planet, the game is lost and pays twice its survival score.
-set -euo pipefail
-zelk=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-python3 - "$work/data/Save.json" <<'PY'
-import json, sys
-json.dump({"new_game": True, "language_n": 0, "name_hero": "Mia", "coint_count": 20, "hero_active_n": 0,
-           "list_hero": [{"id": 4, "booty": 10, "power_lv": 1, "power": 0, "rarity": 0, "class_n": 0,
-                          "chest_n": 0, "statistics": [1, 1, 1, 1]}]}, open(sys.argv[1], "w"))
-PY
+source "$(dirname "$0")/lib/mini_game.sh" "$@"
+profile "$work/data"
 
 cat > "$work/play.txt" <<SCRIPT
-wait 0.5
-tap Panel_Manager.Open_event_panel
-wait 0.5
-tap Game_Panel.ClickScroll_1
-wait 1
-tap Game_Panel.Chose_4
-wait 0.3
-tap Game_Panel.PlayMiniGame
-wait 2.2
+$(to_the_game 4 2.2)
 expect scene Mini_game_4
 dump world $work/before.json
 tap at 200 700
@@ -36,8 +19,7 @@ expect text endGame_t Nice try!
 dump profile $work/profile.json
 SCRIPT
 
-LANG=en_US.UTF-8 "$zelk" --headless --script "$work/play.txt" --data-dir "$work/data" --seed 3 2> "$work/log.txt" ||
-  { cat "$work/log.txt"; exit 1; }
+play_script "$work/play.txt" "$work/data" 3
 
 python3 - "$work/before.json" "$work/shot.json" "$work/profile.json" <<'PY'
 import json, math, sys

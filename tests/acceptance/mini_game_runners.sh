@@ -6,43 +6,12 @@
 # scene (dump world), and the presses become waits from there, since the heroes run at a steady speed.
 # The runner's course is drawn anew on every layout, and every layout is won by the same rhythm.
 # Last, the runner once more with the doubled reward through a completed rewarded ad.
-set -euo pipefail
-zelk=$1
-here=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-[ -n "${KEEP:-}" ] && trap - EXIT && echo "$work"
-
-profile() {  # profile DATA-DIR
-  mkdir -p "$1"
-  python3 - "$1/Save.json" <<'PY'
-import json, sys
-json.dump({"new_game": True, "language_n": 0, "name_hero": "Mia", "coint_count": 20, "hero_active_n": 0,
-           "list_hero": [{"id": 4, "booty": 10, "power_lv": 1, "power": 0, "rarity": 0, "class_n": 0,
-                          "chest_n": 0, "statistics": [1, 1, 1, 1]}]}, open(sys.argv[1], "w"))
-PY
-}
-
-to_the_game() {  # to_the_game N [SECONDS-AFTER-PLAY]
-  cat <<SCRIPT
-ads interstitial none
-wait 0.5
-tap Panel_Manager.Open_event_panel
-wait 0.5
-$([ "$1" -ge 4 ] && printf 'tap Game_Panel.ClickScroll_1\nwait 1')
-tap Game_Panel.Chose_$1
-wait 0.3
-tap Game_Panel.PlayMiniGame
-wait ${2:-3}
-expect scene Mini_game_$1
-SCRIPT
-}
+source "$(dirname "$0")/lib/mini_game.sh" "$@"
 
 run() {  # run NAME SCRIPT-FILE
   rm -rf "$work/$1"
   profile "$work/$1"
-  LANG=en_US.UTF-8 "$zelk" --headless --script "$2" --data-dir "$work/$1" --seed 5 2> "$work/$1.log" ||
-    { cat "$work/$1.log"; echo "mini_game_runners: $1 failed"; exit 1; }
+  play_script "$2" "$work/$1" 5
 }
 
 # The presses as script lines, timed from the hero's place in the world dump.
@@ -68,7 +37,7 @@ play() {  # play N SPEED [doubled]
   # The first look that finds the hero on its way (it rests for its first second), before any press.
   local look=""
   for after in 1.0 1.1 1.2 1.3 1.4 1.5 1.6 1.8 2.0; do
-    { to_the_game "$n" "$after"; echo "dump world $work/look_$n.json"; } > "$work/look_$n.txt"
+    { echo "ads interstitial none"; to_the_game "$n" "$after"; echo "expect scene Mini_game_$n"; echo "dump world $work/look_$n.json"; } > "$work/look_$n.txt"
     run "look_$n" "$work/look_$n.txt"
     if python3 - "$work/look_$n.json" <<'PY'
 import json, sys
@@ -79,7 +48,9 @@ PY
   done
   [ -n "$look" ] || { echo "mini_game_runners: the hero of Mini_game_$n never started"; exit 1; }
   {
+    echo "ads interstitial none"
     to_the_game "$n" "$look"
+    echo "expect scene Mini_game_$n"
     # With ZELK_SCREENSHOTS set (tools/screenshots.sh), a picture mid-course and one of the result.
     presses "$n" "$speed" "$work/look_$n.json" |
       awk -v shot="${ZELK_SCREENSHOTS:+$ZELK_SCREENSHOTS/course_$n$doubled.png}" -v at="$(( n == 5 ? 75 : n == 6 ? 24 : 9 ))" \

@@ -2,26 +2,11 @@
 # Tower jump through the real binary, from the menu: the hero lands on its first platform (6 %), a
 # few hops by the two buttons change its place, then the clock runs out and the profile is paid twice
 # the score, half the last height reported.
-set -euo pipefail
-zelk=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/data"
-python3 - "$work/data/Save.json" <<'PY'
-import json, sys
-json.dump({"new_game": True, "language_n": 0, "name_hero": "Mia", "coint_count": 20, "hero_active_n": 0,
-           "list_hero": [{"id": 4, "booty": 10, "power_lv": 1, "power": 0, "rarity": 0, "class_n": 0,
-                          "chest_n": 0, "statistics": [1, 1, 1, 1]}]}, open(sys.argv[1], "w"))
-PY
+source "$(dirname "$0")/lib/mini_game.sh" "$@"
+profile "$work/data"
 
 cat > "$work/play.txt" <<SCRIPT
-wait 0.5
-tap Panel_Manager.Open_event_panel
-wait 0.5
-tap Game_Panel.Chose_1
-wait 0.3
-tap Game_Panel.PlayMiniGame
-wait 3
+$(to_the_game 1 3)
 expect scene Mini_game_1
 expect text score_t 6%
 dump world $work/start.json
@@ -39,8 +24,7 @@ expect visible endGame_panel
 dump profile $work/profile.json
 SCRIPT
 
-LANG=en_US.UTF-8 "$zelk" --headless --script "$work/play.txt" --data-dir "$work/data" --seed 3 2> "$work/log.txt" ||
-  { cat "$work/log.txt"; exit 1; }
+play_script "$work/play.txt" "$work/data" 3
 
 python3 - "$work/start.json" "$work/hops.json" "$work/last.json" "$work/profile.json" <<'PY'
 import json, sys

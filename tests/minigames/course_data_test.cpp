@@ -93,6 +93,12 @@ TEST(course_file, a_finish_out_of_reach_is_refused) {
         {R"({"controller": "FlappyBird", "start": [0, 0], "items": [{"kind": "pillar", "at": [5, 0], "size": [1, 40]},
             {"kind": "finish", "at": [9, 0]}]})",
          "closed"},
+        // a wall from floor to sky: the bird may not slip round it through the floor's thin spikes,
+        // even where the save bands reach below them
+        {R"({"controller": "FlappyBird", "start": [0, 0], "items": [{"kind": "death", "at": [10, -5.5], "size": [40, 1]},
+            {"kind": "death", "at": [10, 7], "size": [40, 4]}, {"kind": "save", "at": [0, 0]},
+            {"kind": "pillar", "at": [8, 0], "size": [1.4, 30]}, {"kind": "finish", "at": [12, 0]}]})",
+         "closed at x 7"},
         // a random course with too few pieces to pick eight
         {R"({"controller": "Runner", "start": [0, 0.4], "items": [{"kind": "ground", "at": [0, -0.5], "size": [200, 1]},
             {"kind": "finish", "at": [150, 0.4]}], "pieces": [{"items": []}]})",

@@ -16,6 +16,7 @@ namespace {
 using course_test::course_scene;
 
 struct course_win : course_scene {
+    float seconds = 0;  // game time from the scene's first frame to the end
     // Plays until the game is over (or a safety limit of 90 s); answers whether it was a win.
     template <typename Policy>
     bool play(Policy policy) {
@@ -25,6 +26,9 @@ struct course_win : course_scene {
         }
         // The presses as script lines, for the acceptance scripts that replay them through the binary.
         if (std::getenv("ZELK_PRINT_PATTERN")) std::printf("%s", script().c_str());
+        seconds = static_cast<float>(frame) / 60.0f;
+        RecordProperty("finished_after_seconds", std::to_string(seconds));
+        std::printf("finished after %.2f s of game\n", static_cast<double>(seconds));
         return over() && session->win;
     }
 };
