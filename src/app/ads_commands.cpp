@@ -3,8 +3,8 @@
 //   ads rewarded ready|none|after S  the same for rewarded ads, or one becomes ready in S seconds
 //   ads finish complete|skip         the ad on screen ends watched to the end / left early
 // Reports reach the game from the next frame on, as the provider delivers them from the game loop.
-#include <cmath>
 
+#include "app/script_reading.h"
 #include "app/subsystem_commands.h"
 #include "platform/ads/mediation_service.h"
 #include "platform/desktop/ad_provider.h"
@@ -35,15 +35,10 @@ std::string steer_stock(engine::runtime& rt, ad_kind kind, const std::vector<std
         return {};
     }
     if (rewarded && words.size() == 4 && words[2] == "after") {
-        try {
-            std::size_t used = 0;
-            const double seconds = std::stod(words[3], &used);
-            if (used != words[3].size() || !std::isfinite(seconds) || seconds < 0) return usage;
-            provider->ready_after(kind, seconds);
-            return {};
-        } catch (const std::exception&) {
-            return usage;
-        }
+        double seconds = 0;
+        if (!parse_seconds(words[3], seconds)) return usage;
+        provider->ready_after(kind, seconds);
+        return {};
     }
     return usage;
 }

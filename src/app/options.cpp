@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <ctime>
+#include <stdexcept>
+
+#include "platform/engine/wall_clock.h"
 
 namespace app {
 
@@ -28,6 +31,8 @@ std::optional<std::chrono::system_clock::time_point> parse_utc_timestamp(const s
     if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 7 ||
         tail != 'Z')
         return std::nullopt;
+    // The clock counts nanoseconds in 64 bits, which reach only from 1678 to 2262.
+    if (y < 1970 || y > 2200) return std::nullopt;
     if (mo < 1 || mo > 12 || d < 1 || d > 31 || h > 23 || mi > 59 || s > 60) return std::nullopt;
     std::tm tm{};
     tm.tm_year = y - 1900;
@@ -36,7 +41,11 @@ std::optional<std::chrono::system_clock::time_point> parse_utc_timestamp(const s
     tm.tm_hour = h;
     tm.tm_min = mi;
     tm.tm_sec = s;
-    return std::chrono::system_clock::from_time_t(timegm(&tm));
+    const auto at = std::chrono::system_clock::from_time_t(timegm(&tm));
+    // Only the exact spelling of a real moment: no signs or blanks in the fields, no 31 February,
+    // nothing after the Z.
+    if (engine::iso8601_utc(at) != text) return std::nullopt;
+    return at;
 }
 
 options parse_options(const std::vector<std::string>& args) {
@@ -82,9 +91,10 @@ options parse_options(const std::vector<std::string>& args) {
         } else if (a == "--seed") {
             if (!value(v)) return o;
             try {
-                std::size_t used = 0;
-                o.seed = std::stoull(v, &used);
-                if (used != v.size()) throw std::invalid_argument(v);
+                // Digits only: stoull would take a sign and wrap "-1" round to the largest seed.
+                if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos)
+                    throw std::invalid_argument(v);
+                o.seed = std::stoull(v);
             } catch (const std::exception&) {
                 o.error = "--seed needs a whole number, not '" + v + "'";
                 return o;

@@ -7,6 +7,7 @@
 
 #include "app/object_finder.h"
 #include "app/pointer_aim.h"
+#include "app/script_reading.h"
 #include "app/tree_dump.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/text.h"
@@ -14,36 +15,6 @@
 namespace app {
 
 namespace {
-std::vector<std::string> split_words(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
-
-// The line after its first `n` words, with the separating spaces removed.
-std::string after_words(const std::string& line, std::size_t n) {
-    std::size_t pos = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        pos = line.find_first_not_of(" \t", pos);
-        if (pos == std::string::npos) return {};
-        pos = line.find_first_of(" \t", pos);
-        if (pos == std::string::npos) return {};
-    }
-    pos = line.find_first_not_of(" \t", pos);
-    return pos == std::string::npos ? std::string() : line.substr(pos);
-}
-
-bool parse_seconds(const std::string& text, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(text, &used);
-        return used == text.size() && std::isfinite(out) && out >= 0;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
 const char* const later_subsystems[] = {"type", "ads", "net", "dump profile", "screenshot"};
 }  // namespace
 
@@ -123,7 +94,7 @@ std::string script_runner::expect(const std::vector<std::string>& words, const s
 }
 
 std::string script_runner::run_line(const std::string& full_line) {
-    const std::string line = full_line.substr(0, full_line.find('#'));
+    const std::string line = without_comment(full_line);
     const auto words = split_words(line);
     if (words.empty()) return {};
     const std::string& verb = words[0];

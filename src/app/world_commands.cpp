@@ -3,11 +3,11 @@
 //                     rotation, velocity, visible, active, and where it stands on the canvas), so a
 //                     bot can aim;
 //   tap at X Y        a tap at a canvas point (1080 x 1920 units), for the games that aim by the touch.
-#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/script_reading.h"
 #include "app/subsystem_commands.h"
 #include "app/world_dump.h"
 #include "platform/engine/camera.h"
@@ -47,16 +47,6 @@ void add_world(const engine::game_object& o, const engine::camera* cam, json& ou
     }
     out.push_back(std::move(j));
     for (auto& ch : o.children()) add_world(*ch, cam, out);
-}
-
-bool parse_number(const std::string& text, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size() && std::isfinite(out);
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 }  // namespace
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "platform/engine/runtime.h"
 
 namespace {
 
@@ -295,24 +294,4 @@ std::string check_course(const course_data& c) {
             return check_flying(c);
     }
     return {};
-}
-
-course_load load_course(const std::string& name) {
-    course_load out;
-    const std::string path = "levels/" + name;
-    const auto text =
-        engine::runtime::has_current() ? engine::runtime::current().resources().text(path) : std::nullopt;
-    if (!text) {
-        out.problem = path + ".json is missing";
-        return out;
-    }
-    out = read_course(*text);
-    if (out.course) {
-        if (auto problem = check_course(*out.course); !problem.empty()) {
-            out.course.reset();
-            out.problem = problem;
-        }
-    }
-    if (!out.course) out.problem = path + ".json is refused: " + out.problem;
-    return out;
 }

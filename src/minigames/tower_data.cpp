@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "minigames/game_2.h"
-#include "platform/engine/runtime.h"
 
 namespace {
 using json = nlohmann::json;
@@ -72,15 +71,5 @@ tower_load read_tower(std::string_view text) {
         level.start_pos[i] = at;
     }
     out.level = level;
-    return out;
-}
-
-tower_load load_tower(const std::string& scene_name) {
-    const std::string path = "levels/" + scene_name;
-    const auto text =
-        engine::runtime::has_current() ? engine::runtime::current().resources().text(path) : std::nullopt;
-    if (!text) return {std::nullopt, path + ".json is missing"};
-    tower_load out = read_tower(*text);
-    if (!out.level) out.problem = path + ".json: " + out.problem;
     return out;
 }
