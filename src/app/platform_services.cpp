@@ -8,6 +8,7 @@
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/desktop_device_info.h"
 #include "platform/engine/log.h"
+#include "platform/headless/recorded_notifications.h"
 #include "platform/net/curl_smtp_mail.h"
 #include "platform/net/curl_web_request.h"
 #include "platform/net/loopback_http_server.h"
@@ -41,6 +42,8 @@ void install_platform_services(engine::runtime& rt, bool loopback_probes) {
             rt.data_dir(), [&rt] { return engine::iso8601_utc(rt.clock().now()); }));
     rt.services().install<platform::device_info>(
         std::make_unique<platform::desktop_device_info>(ZELK_VERSION));
+    // Kept, not shown; a windowed run replaces it with the desktop's (install_desktop_notifications).
+    rt.services().install<platform::notification_service>(std::make_unique<platform::recorded_notifications>());
     const bool named = rt.settings().source("probe_url_primary") != "default" ||
                        rt.settings().source("probe_url_fallback") != "default";
     if (loopback_probes && !named) point_probes_at_loopback(rt, true);

@@ -13,6 +13,7 @@
 #include "scenes/scene_kit.h"
 #include "services/analytics_event.h"
 #include "services/error_listener.h"
+#include "services/push_notifications.h"
 
 namespace game_scenes {
 
@@ -34,6 +35,7 @@ void build_first_scene(engine::scene& scene) {
     music.add_component<Music_manager>();
     holder.add_child("Error_Listener").add_component<Error_Listener>();
     holder.add_child("AnalyticsEvent").add_component<AnalyticsEvent>();
+    holder.add_child("Push_Notifications").add_component<Push_Notifications>();
     engine::game_object& load = holder.add_child("Load");
     load.add_component<Load>();
 

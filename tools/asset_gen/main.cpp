@@ -9,6 +9,7 @@
 #include "chests.h"
 #include "heroes.h"
 #include "minigame_sprites.h"
+#include "notification_icons.h"
 #include "rarity.h"
 #include "sounds.h"
 #include "ui_kit.h"
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     asset_gen::make_ui_icons(sink);
     asset_gen::make_minigame_sprites(sink);
     asset_gen::make_minigame_icons(sink);
+    asset_gen::make_notification_icons(sink);
     asset_gen::make_sounds(sink);
     sink.write_manifest();
     if (sink.failed()) {
