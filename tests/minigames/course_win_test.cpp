@@ -67,12 +67,15 @@ TEST_F(course_win, the_bird_flies_the_whole_course) {
             held = false;
             return;
         }
-        // Aim a little above the top of the next low pillar (the pillars come in pairs, low first).
+        // Aim a little below the middle of the next gap (the pillars come in pairs, low first): a flap
+        // lifts the bird about 0.6, so it swings about the middle.
         const engine::vec2 p = at();
         float target = 0;
-        for (const course_item& it : course.items) {
-            if (it.kind != course_kind::pillar || it.at.x + it.size.x / 2 < p.x - 0.5f) continue;
-            target = it.at.y + it.size.y / 2 + 1.2f;
+        for (std::size_t i = 0; i + 1 < course.items.size(); ++i) {
+            const course_item& low = course.items[i];
+            if (low.kind != course_kind::pillar || low.at.x + low.size.x / 2 < p.x - 0.5f) continue;
+            const course_item& high = course.items[i + 1];
+            target = (low.at.y + low.size.y / 2 + high.at.y - high.size.y / 2) / 2 - 0.3f;
             break;
         }
         if (p.y < target && controller<FlappyBird>().moveVector.y < 2.5f) {
@@ -82,6 +85,9 @@ TEST_F(course_win, the_bird_flies_the_whole_course) {
     });
     EXPECT_TRUE(won) << "stopped at x " << at().x << " y " << at().y;
     EXPECT_EQ(session->score, 50);
+    // A good run takes most of the minute and still leaves a few seconds of the clock.
+    EXPECT_GE(seconds, 50.0f);
+    EXPECT_LE(seconds, 58.0f);
 }
 
 // Builds a stack one crate higher than the next wall, out from under the ceilings.
@@ -116,6 +122,9 @@ TEST_F(course_win, the_crate_climber_gets_over_every_wall) {
     });
     EXPECT_TRUE(won) << "stopped at x " << at().x << " y " << at().y;
     EXPECT_EQ(session->score, 50);
+    // A good run takes most of the minute and still leaves a few seconds of the clock.
+    EXPECT_GE(seconds, 50.0f);
+    EXPECT_LE(seconds, 58.0f);
 }
 
 }  // namespace

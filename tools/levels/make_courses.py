@@ -86,25 +86,31 @@ def runner_course():
 
 # --- Mini_game_5: the flying course -----------------------------------------------------------------
 # Pairs of pillars; the gaps narrow and come closer together and swing further up and down as the
-# course goes on. A save point stands in the open air after every second pair.
+# course goes on. A good flight takes a little under a minute (the bird flies 4 units a second). Eight
+# save points stand in the open air between pairs, every two or three pairs, so the progress reads
+# 0 % at the start and 88 % at the last one.
+SAVES_AFTER_PAIR = (1, 4, 6, 9, 11, 13, 15, 17)
+
+
 def flappy_course():
     floor, sky = -5.0, 5.0
-    items = [item("death", 100, floor - 0.5, 240, 1.0),  # spikes along the floor
-             item("death", 100, sky + 2.0, 240, 4.0),     # the sky above the score bar
-             item("save", 0, 0)]
-    x = 10.0
-    centres = [0.0, 1.5, -1.5, 2.0, -1.0, 2.0, -2.0, 1.0, -2.0, 2.0, 0.0, -2.0, 1.5, -1.0, 2.0, -1.5, 0.5]
+    centres = [0.0, 1.5, -1.5, 2.0, -1.0, 2.0, -2.0, 1.0, -2.0, 2.0, 0.0,
+               -2.0, 1.5, -1.0, 2.0, -1.5, 0.5, -2.0, 2.0, -1.0, 1.5]
+    pillars, x = [], 10.0
     for n, c in enumerate(centres):
         t = n / (len(centres) - 1)
         gap = 3.6 - 1.0 * t       # 3.6 units wide at first, 2.6 at the end
         spacing = 11.0 - 3.0 * t  # 11 units apart at first, 8 at the end
         low, high = c - gap / 2, c + gap / 2
-        items.append(item("pillar", x, (floor + low) / 2, 1.4, low - floor))
-        items.append(item("pillar", x, (high + sky + 2) / 2, 1.4, sky + 2 - high))
-        if n % 2 == 1 and n < 16:
-            nxt = centres[n + 1]
-            items.append(item("save", x + spacing / 2, (c + nxt) / 2))
+        pillars.append(item("pillar", x, (floor + low) / 2, 1.4, low - floor))
+        pillars.append(item("pillar", x, (high + sky + 2) / 2, 1.4, sky + 2 - high))
+        if n in SAVES_AFTER_PAIR:
+            pillars.append(item("save", x + spacing / 2, (c + centres[n + 1]) / 2))
         x += spacing
+    end = x + 30
+    items = [item("death", (end - 20) / 2, floor - 0.5, end + 20, 1.0),  # spikes along the floor
+             item("death", (end - 20) / 2, sky + 2.0, end + 20, 4.0),     # the sky above the score bar
+             item("save", 0, 0)] + pillars
     items.append(item("finish", x + 2, 0))
     items += clouds(-4, x + 12, 7, -3, 4)
     return {"controller": "FlappyBird", "start": [0, 0], "items": items}
@@ -112,21 +118,26 @@ def flappy_course():
 
 # --- Mini_game_6: the crate climb -------------------------------------------------------------------
 # Walls to climb over with crates, higher as the course goes on; low ceilings before some of them
-# leave only a short stretch to build the stack in. A save point after every wall.
+# leave only a short stretch to build the stack in. Thirteen walls make a good climb a little under a
+# minute (the climber walks 4 units a second); save points after nine of them, so near the end two
+# walls stand between one save point and the next.
 def crates_course():
-    items = [item("save", 0, HERO), item("death", 100, -9, 240, 2)]
-    # (wall height, wall width, ceiling: (from, to) before the wall in units, or None)
-    walls = [(1.5, 2, None), (1.5, 3, (-8, -4)), (2.5, 2, None), (2.5, 4, (-7, -3.5)),
-             (3.5, 2, None), (2.5, 6, (-8, -3)), (3.5, 3, (-9, -4)), (4.5, 2, None), (4.5, 3, (-8, -4.5))]
+    items = [item("save", 0, HERO), item("death", 130, -9, 300, 2)]
+    # (wall height, wall width, ceiling: (from, to) before the wall in units, or None, save after it)
+    walls = [(1.5, 2, None, True), (1.5, 3, (-8, -4), True), (2.5, 2, None, True), (2.5, 4, (-7, -3.5), True),
+             (3.5, 2, None, True), (2.5, 6, (-8, -3), False), (3.5, 3, (-9, -4), True), (4.5, 2, None, False),
+             (3.5, 4, (-8, -4), True), (4.5, 3, (-8, -4.5), False), (3.5, 5, (-9.5, -4.5), True),
+             (4.5, 2, None, False), (4.5, 3, (-8, -4.5), True)]
     x = 12.0
     start = -6.0
-    for h, w, ceiling in walls:
+    for h, w, ceiling, save in walls:
         items.append(item("wall", x + w / 2, h / 2, w, h))
         if ceiling:
             c0, c1 = ceiling
             items.append(item("ceiling", x + (c0 + c1) / 2, 1.13, c1 - c0, 0.5))  # just over the head
         after = x + w
-        items.append(item("save", after + 3, HERO))
+        if save:
+            items.append(item("save", after + 3, HERO))
         x = after + 13
     items.append(ground(start, x + 20))
     items.append(item("finish", x - 6, HERO))
