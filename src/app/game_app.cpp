@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 #include <thread>
 
@@ -210,13 +211,16 @@ int game_app::run() {
 }
 
 int game_app::run_script() {
-    std::ifstream in(opts_.script);
-    if (!in) {
-        std::fprintf(stderr, "zelk: cannot read the script %s\n", opts_.script.c_str());
-        return 2;
+    // "-": the lines come from standard input as a driver writes them, each answered on standard output.
+    const bool piped = opts_.script == "-";
+    std::ifstream file;
+    if (!piped) {
+        file.open(opts_.script);
+        if (!file) {
+            std::fprintf(stderr, "zelk: cannot read the script %s\n", opts_.script.c_str());
+            return 2;
+        }
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     script_runner runner(
         *runtime_, [this] { step(); }, backend_->next_frame_seconds());
     runner.add_command("screenshot", [this](const std::vector<std::string>& words, const std::string&) {
@@ -225,7 +229,7 @@ int game_app::run_script() {
                                                          : std::string("cannot write " + words[1]);
     });
     register_subsystem_commands(runner, *runtime_);
-    const int code = runner.run(text.str(), opts_.script);
+    const int code = piped ? runner.run(std::cin, "stdin", &std::cout) : runner.run(file, opts_.script);
     // The script's end closes the game as a player would.
     if (!runtime_->quit_requested()) runtime_->application_quit();
     return code != 0 ? code : runtime_->exit_code();

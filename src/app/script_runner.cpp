@@ -1,5 +1,6 @@
 #include "app/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -62,6 +63,30 @@ std::string script_runner::pointer(const std::vector<std::string>& words, const 
     return {};
 }
 
+// A finger put on the object and slid by (dx, dy) canvas units over the seconds: a list under it
+// scrolls, as the router turns the move into the list's drag. It lifts where the slide ended.
+std::string script_runner::drag(const std::vector<std::string>& words) {
+    float dx = 0, dy = 0;
+    double seconds = 0.3;
+    if (words.size() < 4 || words.size() > 5 || !parse_number(words[2], dx) || !parse_number(words[3], dy) ||
+        (words.size() == 5 && !parse_seconds(words[4], seconds)))
+        return "drag needs NAME, DX, DY and, if wanted, seconds";
+    const lookup found = find_visible(rt_, words[1]);
+    if (!found.object) return found.error;
+    const aim target = aim_at(rt_, *found.object);
+    if (!target.reached) return target.error;
+    engine::input::pointer_router& finger = rt_.pointer();
+    finger.press(target.at);
+    const long frames = std::max(1L, std::lround(seconds / frame_seconds_));
+    const engine::vec2 by{dx, dy};
+    for (long i = 1; i <= frames && !rt_.quit_requested(); ++i) {
+        finger.move(target.at + by * (static_cast<float>(i) / static_cast<float>(frames)));
+        run_frame_();
+    }
+    finger.release(target.at + by);
+    return {};
+}
+
 std::string script_runner::expect(const std::vector<std::string>& words, const std::string& line) {
     if (words.size() < 3) return "expect needs what and a name";
     const std::string& what = words[1];
@@ -111,6 +136,7 @@ std::string script_runner::run_line(const std::string& full_line) {
         return wait(seconds);
     }
     if (verb == "tap" || verb == "press" || verb == "release" || verb == "hold") return pointer(words, verb);
+    if (verb == "drag") return drag(words);
     if (verb == "key") {
         if (words.size() != 2 || words[1] != "back") return "key knows only 'back'";
         rt_.input().back_pressed = true;
@@ -151,6 +177,10 @@ std::string script_runner::run_line(const std::string& full_line) {
 
 int script_runner::run(const std::string& script_text, const std::string& label) {
     std::istringstream in(script_text);
+    return run(in, label);
+}
+
+int script_runner::run(std::istream& in, const std::string& label, std::ostream* replies) {
     int number = 0;
     for (std::string line; std::getline(in, line);) {
         ++number;
@@ -158,8 +188,10 @@ int script_runner::run(const std::string& script_text, const std::string& label)
         const std::string error = run_line(line);
         if (!error.empty()) {
             std::fprintf(stderr, "%s:%d: %s: %s\n", label.c_str(), number, line.c_str(), error.c_str());
+            if (replies) *replies << "fail " << number << ": " << error << std::endl;
             return 1;
         }
+        if (replies) *replies << "ok " << number << std::endl;
         if (quit_seen_ || rt_.quit_requested()) break;
     }
     return 0;

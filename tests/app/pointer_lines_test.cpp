@@ -118,6 +118,15 @@ TEST_F(pointer_lines_test, a_line_a_finger_could_not_do_fails_naming_what_is_in_
     EXPECT_NE(err.find("shade.txt:2: tap Menu.Under: covered by Canvas/shade"), std::string::npos) << err;
 }
 
+TEST_F(pointer_lines_test, a_drag_scrolls_a_list_so_a_row_below_comes_within_reach) {
+    EXPECT_NE(runner.run_line("tap List.Item_5").find("out of view"), std::string::npos);
+    EXPECT_EQ(runner.run_line("drag List.Item_0 0 -400"), "");
+    EXPECT_FALSE(rt.pointer().held());
+    EXPECT_EQ(runner.run_line("tap List.Item_5"), "");
+    EXPECT_NE(runner.run_line("drag List.Item_0 0").find("drag needs"), std::string::npos);
+    EXPECT_NE(runner.run_line("drag Menu.Away 0 -50").find("off the screen"), std::string::npos);
+}
+
 // A held button whose press opens another scene: the frames of the hold free the button with its
 // scene, and the release must not reach for it. The new scene makes many objects as it starts, so
 // the freed memory is soon in use again: a release that still reached for the old button would land

@@ -1,6 +1,8 @@
 // Script lines against a small scene: what succeeds, and how a bad line says what was wrong.
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/script_runner.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/layout.h"
@@ -75,6 +77,21 @@ TEST_F(script_test, a_failing_line_stops_the_run_with_its_number) {
     EXPECT_NE(code, 0);
     EXPECT_NE(err.find("walk.txt:3: tap Missing: no object named 'Missing'"), std::string::npos) << err;
     EXPECT_EQ(rt.time().frame_count, 7);  // the last wait never ran
+}
+
+// A driver on a pipe reads each line's answer before it writes the next; a failing line is answered
+// too, and ends the run there.
+TEST_F(script_test, a_stream_answers_every_line_as_it_runs) {
+    std::istringstream in("wait 0.1\n\ntap Panel_Manager.Open_shop_panel\ntap Missing\nwait 1\n");
+    std::ostringstream replies;
+    testing::internal::CaptureStderr();
+    const int code = runner.run(in, "stdin", &replies);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(code, 0);
+    EXPECT_EQ(replies.str(), "ok 1\nok 2\nok 3\nfail 4: no object named 'Missing'\n");
+    EXPECT_EQ(taps, 1);
+    EXPECT_EQ(rt.time().frame_count, 7);
+    EXPECT_NE(err.find("stdin:4: tap Missing"), std::string::npos) << err;
 }
 
 }  // namespace
