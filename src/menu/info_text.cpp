@@ -2,6 +2,7 @@
 
 #include "core/event_manager.h"
 #include "platform/engine/game_object.h"
+#include "services/send_panel.h"
 
 void Info_text::on_created() {
     listen_while_visible<&Info_text::NoClistal>(Event_manager::no_cristal_event);
@@ -15,6 +16,7 @@ void Info_text::on_created() {
     listen_while_visible<&Info_text::NoChest>(Event_manager::noChest_event);
     listen_while_visible<&Info_text::Send>(Event_manager::send_event);
     listen_while_visible<&Info_text::NoSend>(Event_manager::no_send_event);
+    listen_while_visible<&Info_text::SendFailed>(Send_panel::send_failed_event);
     listen_while_visible<&Info_text::NoConnect>(Event_manager::no_connect_event);
 }
 

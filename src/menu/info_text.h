@@ -28,5 +28,6 @@ class Info_text : public engine::component {
     void NoChest() { Show("Info.NoChest"); }
     void Send() { Show("Info.SendMail"); }
     void NoSend() { Show("Info.NoSendMail"); }
+    void SendFailed() { Show("Info.SendMailFailed"); }
     void NoConnect() { Show("Info.Connect"); }
 };

@@ -48,13 +48,13 @@ void Send_panel::Send_start() {
     engine::runtime& rt = engine::runtime::current();
     if (sent_once_ && rt.time().unscaled_time - last_sent_ < seconds_between_mails) {
         engine::log::info("Send_panel: one message a minute");
-        Event_manager::no_send_event.raise();
+        send_failed_event.raise();
         return;
     }
     const engine::settings& s = rt.settings();
     if (!s.feature_on("feedback_recipient") || !s.feature_on("mail_relay_host") ||
         !s.feature_on("mail_account")) {
-        Event_manager::no_send_event.raise();
+        send_failed_event.raise();
         return;
     }
     ISend(mail, capped(text, message_limit));
@@ -77,7 +77,7 @@ void Send_panel::sent(const std::string& error) {
     sending_ = false;
     if (!error.empty()) {
         engine::log::warning("Send_panel: the message was not sent: " + error);
-        Event_manager::no_send_event.raise();
+        send_failed_event.raise();
         return;
     }
     sent_once_ = true;

@@ -10,6 +10,7 @@
 #include "menu/statistics_panel.h"
 #include "menu_fixture.h"
 #include "platform/engine/runtime.h"
+#include "services/send_panel.h"
 
 namespace {
 
@@ -37,12 +38,19 @@ TEST_F(notices, every_notice_event_shows_its_text) {
     };
     using E = Event_manager;
     const row rows[] = {
-        {&E::no_cristal_event, "Info.NoCristal"},   {&E::no_coint_event, "Info.NoCoint"},
-        {&E::no_bubbleGum_event, "Info.BubbleGum"}, {&E::no_power_event, "Info.NoPower"},
-        {&E::no_token_event, "Info.NoToken"},       {&E::no_pass_event, "Info.NoPass"},
-        {&E::no_booty_event, "Info.NoBooty"},       {&E::no_name_event, "Info.Name"},
-        {&E::noChest_event, "Info.NoChest"},        {&E::send_event, "Info.SendMail"},
-        {&E::no_send_event, "Info.NoSendMail"},     {&E::no_connect_event, "Info.Connect"},
+        {&E::no_cristal_event, "Info.NoCristal"},
+        {&E::no_coint_event, "Info.NoCoint"},
+        {&E::no_bubbleGum_event, "Info.BubbleGum"},
+        {&E::no_power_event, "Info.NoPower"},
+        {&E::no_token_event, "Info.NoToken"},
+        {&E::no_pass_event, "Info.NoPass"},
+        {&E::no_booty_event, "Info.NoBooty"},
+        {&E::no_name_event, "Info.Name"},
+        {&E::noChest_event, "Info.NoChest"},
+        {&E::send_event, "Info.SendMail"},
+        {&E::no_send_event, "Info.NoSendMail"},
+        {&E::no_connect_event, "Info.Connect"},
+        {&Send_panel::send_failed_event, "Info.SendMailFailed"},
     };
     for (const row& r : rows) {
         SCOPED_TRACE(r.key);
@@ -52,6 +60,20 @@ TEST_F(notices, every_notice_event_shows_its_text) {
         EXPECT_EQ(info->info_t->value(), rt.localization().text(r.key));
         run_seconds(2.05);
         EXPECT_FALSE(showing());
+    }
+}
+
+// The feedback mail's three outcomes read apart in every language: sent, fill in, could not be sent.
+TEST_F(notices, the_mail_notices_are_told_apart_in_every_language) {
+    for (const char* language : localization_table::language_names) {
+        SCOPED_TRACE(language);
+        const std::string failed = rt.localization().cell("Info.SendMailFailed", language);
+        EXPECT_FALSE(failed.empty());
+        EXPECT_NE(failed, rt.localization().cell("Info.SendMail", language));
+        EXPECT_NE(failed, rt.localization().cell("Info.NoSendMail", language));
+        if (std::string(language) != "English") {
+            EXPECT_NE(failed, rt.localization().cell("Info.SendMailFailed", "English"));
+        }
     }
 }
 

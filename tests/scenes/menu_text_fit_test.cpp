@@ -25,6 +25,7 @@
 
 #include "data/resources_load.h"
 #include "engine/offscreen_frame.h"
+#include "menu/info_text.h"
 #include "menu/localization_table.h"
 #include "menu/menu_fixture.h"
 #include "menu/panel_manager.h"
@@ -300,17 +301,22 @@ struct text_check : menu_test::menu_fixture {
 
     // Checks every visible label under the named object as the screen stands now.
     void check_screen(const std::string& name, const std::string& root_name) {
+        check_screen(name, get(root_name));
+    }
+    void check_screen(const std::string& name, engine::game_object& root) {
         run_seconds(0.6);  // the panels' tweens come to rest
-        const std::vector<label> labels = labels_under(get(root_name));
-        ASSERT_FALSE(labels.empty()) << name << ": no labels under " << root_name;
-        check_labels(name, root_name, labels);
+        const std::vector<label> labels = labels_under(root);
+        ASSERT_FALSE(labels.empty()) << name << ": no labels under " << root.path();
+        check_labels(name, root, labels);
     }
 
     void check_labels(const std::string& name, const std::string& root_name,
                       const std::vector<label>& labels) {
+        check_labels(name, get(root_name), labels);
+    }
+    void check_labels(const std::string& name, engine::game_object& root, const std::vector<label>& labels) {
         screen = name;
         run_seconds(0.6);
-        engine::game_object& root = get(root_name);
 
         // The frame with every text hidden is what stands behind them.
         std::vector<std::pair<engine::ui::text*, float>> hidden;
@@ -394,6 +400,19 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
         get(notice).set_active(true);
         check_screen(notice, notice);
         get(notice).set_active(false);
+    }
+    // The feedback mail's three notices: sent, fill in, could not be sent.
+    Info_text* info = nullptr;
+    for (engine::game_object* r : rt.open_roots())
+        walk(*r, [&](engine::game_object& o) {
+            if (auto* found = o.get_component<Info_text>()) info = found;
+        });
+    ASSERT_NE(info, nullptr);
+    for (const char* key : {"Info.SendMail", "Info.NoSendMail", "Info.SendMailFailed"}) {
+        info->info_t->set_key(key);
+        info->info_t->object().set_active(true);
+        check_screen(std::string("notice ") + key, info->object());
+        info->info_t->object().set_active(false);
     }
     struct panel_screen {
         const char* name;

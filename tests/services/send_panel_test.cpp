@@ -1,5 +1,6 @@
 // The feedback panel through a real relay (aiosmtpd with STARTTLS and a test CA): the mail goes to the
-// studio's mailbox with the player's address as Reply-To, "sent" only when the relay took it.
+// studio's mailbox with the player's address as Reply-To, "sent" only when the relay took it, and the
+// menu's notice says "could not be sent" when it did not go.
 #include "services/send_panel.h"
 
 #include <gtest/gtest.h>
@@ -9,9 +10,11 @@
 
 #include "app/build_settings.h"
 #include "core/event_manager.h"
+#include "menu/info_text.h"
 #include "platform/net/curl_smtp_mail.h"
 #include "support/engine_fixture.h"
 #include "support/mail_peer.h"
+#include "support/peer_process.h"
 #include "support/raise_counter.h"
 
 namespace {
@@ -25,6 +28,8 @@ class send_panel_test : public test_support::engine_fixture {
     engine::ui::input_field* text_field = nullptr;
     test_support::raise_counter<> sent{Event_manager::send_event};
     test_support::raise_counter<> not_sent{Event_manager::no_send_event};
+    test_support::raise_counter<> failed{Send_panel::send_failed_event};
+    Info_text* notice = nullptr;
 
     void SetUp() override {
         app::define_build_settings(rt.settings());
@@ -39,12 +44,18 @@ class send_panel_test : public test_support::engine_fixture {
             text_field = &s.create("input_text").add_component<engine::ui::input_field>();
             panel->input_mail = mail_field;
             panel->input_text = text_field;
+            engine::game_object& info = s.create("Info");
+            notice = &info.add_component<Info_text>();
+            engine::game_object& info_t = info.add_child("info_t");
+            notice->info_t = &info_t.add_component<engine::ui::text>();
+            info_t.set_active(false);
         });
     }
-    void relay(const mail_peer& peer) {
+    void relay(const mail_peer& peer) { relay(peer.port(), peer.ca_file()); }
+    void relay(int port, const std::string& ca_file) {
         platform::net::smtp_relay r = platform::net::smtp_relay::from_settings(rt.settings());
-        r.port = peer.port();
-        r.ca_file = peer.ca_file();
+        r.port = port;
+        r.ca_file = ca_file;
         rt.services().install<platform::mail_service>(std::make_unique<platform::net::curl_smtp_mail>(r));
     }
     void send(const std::string& address, const std::string& message) {
@@ -58,6 +69,10 @@ class send_panel_test : public test_support::engine_fixture {
         }
         run_frames(1);
     }
+    // The notice the player sees now: its key, or empty when none shows.
+    std::string shown_notice() const {
+        return notice->info_t->object().visible() ? notice->info_t->key() : std::string();
+    }
 };
 
 TEST_F(send_panel_test, the_message_goes_to_the_feedback_mailbox_with_the_player_as_reply_to) {
@@ -67,6 +82,8 @@ TEST_F(send_panel_test, the_message_goes_to_the_feedback_mailbox_with_the_player
     send("player@example.org", "Привет! The crossbow is too hard.");
     EXPECT_EQ(sent.count, 1);
     EXPECT_EQ(not_sent.count, 0);
+    EXPECT_EQ(failed.count, 0);
+    EXPECT_EQ(shown_notice(), "Info.SendMail");
     const auto mails = peer.mails();
     ASSERT_EQ(mails.size(), 1u);
     EXPECT_EQ(mails[0].rcpt_tos, std::vector<std::string>{"feedback@zelk.test"});
@@ -75,10 +92,13 @@ TEST_F(send_panel_test, the_message_goes_to_the_feedback_mailbox_with_the_player
     EXPECT_EQ(mails[0].subject, rt.localization().text("Send.Head"));
     EXPECT_EQ(mails[0].body, rt.localization().text("Send.Info_body") + " Привет! The crossbow is too hard.");
 
-    // A second message within the minute is refused, and says so.
+    // A second message within the minute is refused, and says it was not sent.
+    run_seconds(Info_text::show_seconds + 0.1);
     send("player@example.org", "And another thing");
     EXPECT_EQ(sent.count, 1);
-    EXPECT_EQ(not_sent.count, 1);
+    EXPECT_EQ(not_sent.count, 0);
+    EXPECT_EQ(failed.count, 1);
+    EXPECT_EQ(shown_notice(), "Info.SendMailFailed");
     EXPECT_EQ(peer.mails().size(), 1u);
 }
 
@@ -97,6 +117,8 @@ TEST_P(send_panel_refusals, nothing_is_sent_and_the_panel_says_not_sent) {
     send(GetParam().address, GetParam().message);
     EXPECT_EQ(sent.count, 0);
     EXPECT_EQ(not_sent.count, 1);
+    EXPECT_EQ(failed.count, 0);
+    EXPECT_EQ(shown_notice(), "Info.NoSendMail");
     EXPECT_TRUE(peer.mails().empty());
 }
 
@@ -112,15 +134,44 @@ INSTANTIATE_TEST_SUITE_P(
                       refused_case{"no_domain", "player@", "Hello"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(send_panel_test, a_relay_that_refuses_is_shown_as_not_sent) {
+TEST_F(send_panel_test, a_relay_that_refuses_shows_the_failure_notice_never_sent) {
     mail_peer peer({.refuse = true});
     ASSERT_TRUE(peer.up());
     relay(peer);
     test_support::log_capture log;
     send("player@example.org", "Hello");
     EXPECT_EQ(sent.count, 0);
-    EXPECT_EQ(not_sent.count, 1);
+    EXPECT_EQ(not_sent.count, 0);
+    EXPECT_EQ(failed.count, 1);
+    EXPECT_EQ(shown_notice(), "Info.SendMailFailed");
+    EXPECT_EQ(notice->info_t->value(), rt.localization().text("Info.SendMailFailed"));
+    EXPECT_TRUE(peer.mails().empty());
     EXPECT_TRUE(log.contains("warning", "Send_panel: the message was not sent"));
+
+    // Refused mails are not counted against the minute: once the relay takes it, it is "sent".
+    mail_peer good;
+    ASSERT_TRUE(good.up());
+    relay(good);
+    run_seconds(Info_text::show_seconds + 0.1);
+    send("player@example.org", "Hello again");
+    EXPECT_EQ(sent.count, 1);
+    EXPECT_EQ(shown_notice(), "Info.SendMail");
+    EXPECT_EQ(good.mails().size(), 1u);
+}
+
+TEST_F(send_panel_test, a_relay_nobody_answers_at_and_a_missing_relay_show_the_failure_notice) {
+    relay(test_support::free_loopback_port(), "");  // nothing listens there
+    send("player@example.org", "Hello");
+    EXPECT_EQ(failed.count, 1);
+    EXPECT_EQ(shown_notice(), "Info.SendMailFailed");
+
+    run_seconds(Info_text::show_seconds + 0.1);
+    rt.settings().set("mail_relay_host", "", "test");
+    send("player@example.org", "Hello");
+    EXPECT_EQ(failed.count, 2);
+    EXPECT_EQ(shown_notice(), "Info.SendMailFailed");
+    EXPECT_EQ(sent.count, 0);
+    EXPECT_EQ(not_sent.count, 0);
 }
 
 TEST_F(send_panel_test, a_long_message_is_cut_to_the_limit_at_a_character) {
