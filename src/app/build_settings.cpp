@@ -4,6 +4,7 @@ namespace app {
 
 void define_build_settings(engine::settings& s) {
     s.define("privacy_policy_url", "https://zelk.example/privacy");
+    s.define("store_page_url", "https://zelk.example/store");  // where "Rate" takes the player
     s.define("probe_url_primary", "http://example.com/");
     s.define("probe_url_fallback", "https://example.org/");
     s.define("mail_relay_host", "");

@@ -7,7 +7,9 @@
 #include "platform/desktop/ad_provider_config.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/desktop_device_info.h"
+#include "platform/desktop/store_review.h"
 #include "platform/engine/log.h"
+#include "platform/headless/headless_review.h"
 #include "platform/headless/recorded_notifications.h"
 #include "platform/net/curl_smtp_mail.h"
 #include "platform/net/curl_web_request.h"
@@ -44,6 +46,13 @@ void install_platform_services(engine::runtime& rt, bool loopback_probes) {
         std::make_unique<platform::desktop_device_info>(ZELK_VERSION));
     // Kept, not shown; a windowed run replaces it with the desktop's (install_desktop_notifications).
     rt.services().install<platform::notification_service>(std::make_unique<platform::recorded_notifications>());
+    // With no outside world the review flow is the headless one, which scripts steer; a desktop opens
+    // the store page.
+    if (loopback_probes)
+        rt.services().install<platform::review_service>(std::make_unique<platform::headless_review>());
+    else
+        rt.services().install<platform::review_service>(std::make_unique<platform::store_review>(
+            rt.settings().feature_on("store_page_url") ? rt.settings().get("store_page_url") : ""));
     const bool named = rt.settings().source("probe_url_primary") != "default" ||
                        rt.settings().source("probe_url_fallback") != "default";
     if (loopback_probes && !named) point_probes_at_loopback(rt, true);

@@ -11,6 +11,7 @@ void register_net_commands(script_runner& runner, engine::runtime& rt);       //
 void register_rewards_commands(script_runner& runner, engine::runtime& rt);   // dump chest
 void register_world_commands(script_runner& runner, engine::runtime& rt);     // dump world, tap at
 void register_notification_commands(script_runner& runner, engine::runtime& rt);  // dump notifications
+void register_review_commands(script_runner& runner, engine::runtime& rt);        // review
 
 inline void register_subsystem_commands(script_runner& runner, engine::runtime& rt) {
     register_profile_commands(runner, rt);
@@ -20,6 +21,7 @@ inline void register_subsystem_commands(script_runner& runner, engine::runtime& 
     register_rewards_commands(runner, rt);
     register_world_commands(runner, rt);
     register_notification_commands(runner, rt);
+    register_review_commands(runner, rt);
 }
 
 }  // namespace app

@@ -20,6 +20,8 @@ engine::scene_build build_menu_panels(engine::scene& scene, engine::game_object&
                                       start_up_entries& entries);
 // The connectivity check with its no-connection panel, over every panel of `canvas`.
 engine::game_object& build_connection_check(engine::game_object& canvas);
+// The review prompt's question with its Rate, over every panel of `canvas`.
+engine::game_object& build_rate_question(engine::game_object& canvas);
 // Advertising, consent, connectivity, and the other services' scene objects.
 void build_menu_services(engine::scene& scene, engine::game_object& canvas, start_up_entries& entries);
 

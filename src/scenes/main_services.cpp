@@ -1,5 +1,5 @@
-// The menu's services: the ad settings and ads, the connectivity check, and the consent panel of the
-// first run.
+// The menu's services: the ad settings and ads, the connectivity check, the consent panel of the
+// first run and the review prompt.
 #include "platform/engine/runtime.h"
 #include "scenes/ad_components.h"
 #include "scenes/main_scene_parts.h"
@@ -79,6 +79,7 @@ void build_menu_services(engine::scene& scene, engine::game_object& canvas, star
     entries.services_first.push_back(&setting);
 
     engine::game_object& consent = build_consent_panel(canvas);
+    build_rate_question(canvas);
     const auto ads =
         add_ad_components(scene, canvas, {.interstitials = true, .rewarded = true, .chest_banner = true});
     entries.services_first.insert(entries.services_first.end(), ads.begin(), ads.end());

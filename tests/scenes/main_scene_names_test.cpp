@@ -92,10 +92,12 @@ TEST_F(main_scene_names, no_two_visible_pressable_objects_share_a_name_on_any_sc
         {"menu", [&] { m.Open_menu_panel(); }},
         {"language", [&] { m.Open_language_panel(); }},
         {"help", [&] { m.Open_manual_panel(); }},
+        {"review question", [&] { get("rate_panel").set_active(true); }},
     };
     for (const screen& panel : full) {
         for (const screen& over : overlays) {
             m.Open_main_panel();
+            get("rate_panel").set_active(false);
             run_seconds(0.6);
             panel.open();
             over.open();

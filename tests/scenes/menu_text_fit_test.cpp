@@ -395,8 +395,9 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
         m.Open_main_panel();
         check_screen("main on background " + std::to_string(n), "main_panel");
     }
-    // The ad notices, as the ad components show them over the menu, and the no-connection panel.
-    for (const char* notice : {"startAds", "loadAds", "no_connect_panel"}) {
+    // The ad notices, as the ad components show them over the menu, the no-connection panel and the
+    // review question.
+    for (const char* notice : {"startAds", "loadAds", "no_connect_panel", "rate_panel"}) {
         get(notice).set_active(true);
         check_screen(notice, notice);
         get(notice).set_active(false);
