@@ -4,7 +4,6 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-
 namespace {
 
 using nlohmann::json;
@@ -149,12 +148,16 @@ std::string check_walking(const course_data& c, reach r) {
     if (!c.pieces.empty()) {
         // Each piece must be crossed on its own, from level ground before it to level ground after it,
         // since the random course may put it anywhere.
-        const float w = course_limits::piece_width;
+        const float w = c.piece_width;
         for (std::size_t i = 0; i < c.pieces.size(); ++i) {
-            std::vector<surface> piece{{-6, 0, 0}, {w, w + 6, 0}};
-            add_surfaces(c.pieces[i].items, {}, piece);
-            if (!walkable(piece, {-1, 0.5f}, w + 1, r))
-                return "piece " + std::to_string(i) + " cannot be crossed";
+            const course_piece& p = c.pieces[i];
+            for (std::size_t h = 0; h <= p.harder.size(); ++h) {
+                std::vector<surface> piece{{-6, 0, 0}, {w, w + 6, 0}};
+                add_surfaces(h == 0 ? p.items : p.harder[h - 1], {}, piece);
+                if (!walkable(piece, {-1, 0.5f}, w + 1, r))
+                    return "piece " + std::to_string(i) + (h ? " (harder " + std::to_string(h) + ")" : "") +
+                           " cannot be crossed";
+            }
         }
         course.push_back({w, w * 9, 0});  // where the eight picked pieces will stand
     }
@@ -247,6 +250,17 @@ course_load read_course(std::string_view json_text) {
         out.problem = p;
         return out;
     }
+    if (doc.contains("piece_width")) {
+        const json& w = doc["piece_width"];
+        const double width = w.is_number() ? w.get<double>() : 0.0;
+        if (!(width >= course_limits::min_piece_width && width <= course_limits::max_piece_width)) {
+            out.problem = "\"piece_width\" is not a number from " +
+                          std::to_string(static_cast<int>(course_limits::min_piece_width)) + " to " +
+                          std::to_string(static_cast<int>(course_limits::max_piece_width));
+            return out;
+        }
+        c.piece_width = static_cast<float>(width);
+    }
     if (doc.contains("pieces")) {
         const json& pieces = doc["pieces"];
         if (!pieces.is_array() || pieces.size() > course_limits::max_pieces) {
@@ -264,9 +278,26 @@ course_load read_course(std::string_view json_text) {
                 out.problem = "piece " + std::to_string(i) + ": " + p;
                 return out;
             }
+            if (j.contains("harder")) {
+                const json& harder = j["harder"];
+                if (!harder.is_array() || harder.size() > course_limits::max_harder) {
+                    out.problem = "piece " + std::to_string(i) + ": \"harder\" is not a list of at most " +
+                                  std::to_string(course_limits::max_harder);
+                    return out;
+                }
+                for (std::size_t h = 0; h < harder.size(); ++h) {
+                    std::vector<course_item> items;
+                    if (auto p = read_items(harder[h], items, total); !p.empty()) {
+                        out.problem =
+                            "piece " + std::to_string(i) + " harder " + std::to_string(h + 1) + ": " + p;
+                        return out;
+                    }
+                    piece.harder.push_back(std::move(items));
+                }
+            }
             if (j.contains("gift")) {
                 engine::vec2 at;
-                if (auto p = read_point(j["gift"], course_limits::piece_width * 4, at); !p.empty()) {
+                if (auto p = read_point(j["gift"], course_limits::max_piece_width, at); !p.empty()) {
                     out.problem = "piece " + std::to_string(i) + ": \"gift\" " + p;
                     return out;
                 }
@@ -287,7 +318,9 @@ std::string check_course(const course_data& c) {
     if (!c.pieces.empty() && c.pieces.size() < 8) return "a random course needs at least 8 pieces";
     switch (c.controller) {
         case course_controller::Runner:
-            return check_walking(c, {5.0f, 4.5f});
+            // A full leap carries the runner's centre 5.8 units over level ground, and its body is 0.8
+            // wide: 6.4 from edge to edge, kept a little short. The exact arcs are tried in the tests.
+            return check_walking(c, {6.4f, 4.5f});
         case course_controller::HeroBox:
             return check_walking(c, {0.6f, 6.0f});
         case course_controller::FlappyBird:

@@ -30,10 +30,19 @@ void Game_3::Start_Game() {
             p->position = {spacing * static_cast<float>(i) + spacing, 0, 0};
             p->set_active(true);
         }
+        if (n < tiers.size()) {
+            const int shown = tier_for(i, static_cast<int>(tiers[n].size()));
+            for (std::size_t t = 0; t < tiers[n].size(); ++t) show(tiers[n][t], static_cast<int>(t) == shown);
+        }
         if (i == 1 || i == 3 || i == 5) show(gift[n], true);
     }
     if (engine::game_object* h = hero.get()) {
         h->position = start_pos;
         if (auto* b = h->get_component<engine::physics::rigid_body>()) b->move_to(h->world_position());
     }
+}
+
+int Game_3::tier_for(int slot, int count) {
+    if (count <= 1) return 0;
+    return std::clamp(slot * count / placed, 0, count - 1);
 }

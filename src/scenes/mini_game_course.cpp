@@ -11,6 +11,7 @@
 #include "minigames/screen_shake.h"
 #include "platform/engine/log.h"
 #include "platform/engine/physics/box_collider.h"
+#include "platform/engine/physics/polygon_collider.h"
 #include "platform/engine/physics/rigid_body.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/sprite_renderer.h"
@@ -253,8 +254,14 @@ std::optional<course_scene> build_course_scene(engine::scene& scene, engine::gam
     engine::game_object& portrait = hero.add_child("Hero_picture");
     sprite(portrait, "", {look.hero_size * 1.6f, look.hero_size * 1.6f}, 10);
     add_squash_states(portrait.add_component<engine::animator>());
-    auto& collider = box(hero, {look.hero_size, look.hero_size}, false);
-    collider.friction = 0;
+    if (look.foot_chamfer > 0) {
+        const float h = look.hero_size / 2, c = look.foot_chamfer;
+        auto& feet = hero.add_component<ph::polygon_collider>();
+        feet.points = {{-h, h}, {h, h}, {h, -h + c}, {h - c, -h}, {-h + c, -h}, {-h, -h + c}};
+        feet.friction = 0;
+    } else {
+        box(hero, {look.hero_size, look.hero_size}, false);
+    }
     auto& body = hero.add_component<ph::rigid_body>();
     body.set_fixed_rotation(true);
     body.set_gravity_scale(look.gravity_scale);

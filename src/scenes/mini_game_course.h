@@ -21,6 +21,9 @@ struct course_look {
     float world_y = 0;         // where the course's y = 0 stands in the world
     float hero_size = 0.8f;    // the hero's body, a square
     float gravity_scale = 1;
+    // The corners cut off the bottom of the hero's body, so a runner crossing from one ground block
+    // to the next at the same height rides over the seam instead of catching on the corner.
+    float foot_chamfer = 0;
 };
 
 struct course_scene {

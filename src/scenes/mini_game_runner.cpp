@@ -32,6 +32,7 @@ void build_runner_game(engine::scene& scene, engine::game_object& canvas) {
     course_look look;
     look.world_y = -4.5f;
     look.gravity_scale = 5.0f;
+    look.foot_chamfer = 0.08f;
     auto built = build_course_scene(scene, canvas, "Mini_game_2", course_controller::Runner, look);
     if (!built) return;
     course_scene& c = *built;
@@ -40,11 +41,20 @@ void build_runner_game(engine::scene& scene, engine::game_object& canvas) {
     auto& game = course.add_component<Game_3>();
     game.hero = &c.hero;
     game.start_pos = {c.course.start.x, c.course.start.y, 0};
+    game.spacing = c.course.piece_width;
     for (std::size_t i = 0; i < c.course.pieces.size(); ++i) {
         const course_piece& piece = c.course.pieces[i];
         engine::game_object& p = c.world.add_child("platform_" + std::to_string(i));
-        int index = 0;
-        for (const course_item& item : piece.items) build_course_item(p, item, index++);
+        // Each version of the platform under its own holder; Game_3 shows the one for its place.
+        std::vector<engine::handle<engine::game_object>> versions;
+        for (std::size_t t = 0; t <= piece.harder.size(); ++t) {
+            engine::game_object& version = p.add_child("Tier_" + std::to_string(t));
+            int index = 0;
+            for (const course_item& item : t == 0 ? piece.items : piece.harder[t - 1])
+                build_course_item(version, item, index++);
+            versions.emplace_back(&version);
+        }
+        game.tiers.push_back(piece.harder.empty() ? decltype(versions){} : std::move(versions));
         game.platform.emplace_back(&p);
         game.gift.emplace_back(piece.gift ? &build_gift(p, *piece.gift, static_cast<int>(i)) : nullptr);
         p.set_active(false);  // shown by Game_3 when the course is laid out

@@ -35,11 +35,14 @@ void read_as_course(std::string_view text) {
     const course_data& c = *load.course;
     check(within(c.start, course_limits::max_coordinate));
     check(c.pieces.size() <= course_limits::max_pieces);
+    check(c.piece_width >= course_limits::min_piece_width && c.piece_width <= course_limits::max_piece_width);
     std::size_t total = 0;
     check_items(c.items, total);
     for (const course_piece& p : c.pieces) {
         check_items(p.items, total);
-        if (p.gift) check(within(*p.gift, course_limits::piece_width * 4));
+        check(p.harder.size() <= course_limits::max_harder);
+        for (const auto& harder : p.harder) check_items(harder, total);
+        if (p.gift) check(within(*p.gift, course_limits::max_piece_width));
     }
     check(total <= course_limits::max_items);
     (void)check_course(c);

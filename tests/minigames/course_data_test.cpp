@@ -55,6 +55,16 @@ TEST(course_file, damaged_files_are_refused_saying_why) {
         {R"({"controller": "Runner", "start": [0, 0], "pieces": 5})", "\"pieces\""},
         {R"({"controller": "Runner", "start": [0, 0], "pieces": [{"items": [], "gift": [1e9, 0]}]})",
          "\"gift\" is out of bounds"},
+        {R"({"controller": "Runner", "start": [0, 0], "piece_width": 0})",
+         "\"piece_width\" is not a number from 8"},
+        {R"({"controller": "Runner", "start": [0, 0], "piece_width": "wide"})", "\"piece_width\""},
+        {R"({"controller": "Runner", "start": [0, 0], "piece_width": 1e300})", "\"piece_width\""},
+        {R"({"controller": "Runner", "start": [0, 0], "pieces": [{"items": [], "harder": {}}]})",
+         "\"harder\" is not a list of at most 3"},
+        {R"({"controller": "Runner", "start": [0, 0], "pieces": [{"items": [], "harder": [[], [], [], []]}]})",
+         "\"harder\" is not a list of at most 3"},
+        {R"({"controller": "Runner", "start": [0, 0], "pieces": [{"items": [], "harder": [[{"kind": "lava", "at": [0, 0]}]]}]})",
+         "piece 0 harder 1: item 0 has an unknown kind"},
     };
     for (const bad_case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -33,14 +33,16 @@ struct course_win : course_scene {
     }
 };
 
-// Two full leaps a piece, from x 3 and x 10 of each 16-unit piece: the rhythm every piece is built on.
+// Three full leaps a piece, from x 3, 10 and 17 of each piece: the rhythm every piece, in every
+// version, is built on.
 TEST_F(course_win, the_runner_clears_every_layout_of_the_random_course) {
     for (int seed : {1, 2, 3, 7, 11, 42}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         open(2, seed);
+        const float width = course.piece_width;
         std::vector<float> leaps;
         for (int i = 0; i < 8; ++i)
-            for (float x : {3.0f, 10.0f}) leaps.push_back(16.0f * static_cast<float>(i + 1) + x);
+            for (float x : {3.0f, 10.0f, 17.0f}) leaps.push_back(width * static_cast<float>(i + 1) + x);
         std::size_t next = 0;
         long release_at = -1;
         const bool won = play([&] {
@@ -53,7 +55,9 @@ TEST_F(course_win, the_runner_clears_every_layout_of_the_random_course) {
         });
         EXPECT_TRUE(won) << "stopped at x " << at().x << ", " << Base_miniGame::timer << " s left";
         EXPECT_EQ(session->score, 50);
-        EXPECT_GT(Base_miniGame::timer, 60 - 40);  // about 35 seconds for a clean run
+        // A clean run takes most of the minute (the clock also has the gifts' 15 seconds).
+        EXPECT_GE(seconds, 50.0f);
+        EXPECT_LE(seconds, 58.0f);
     }
 }
 

@@ -37,51 +37,146 @@ def clouds(x0, x1, step, low, high):
 
 
 # --- Mini_game_2: the runner's random course ------------------------------------------------------
-# Every piece is 16 units long and begins with a save point on level ground. A full jump (held 0.4 s)
-# from x 3 and another from x 10 clear every piece, so a player who learns the two leaps of a piece
-# runs it clean; the time bonuses float at the top of the first leap.
+# Every piece is 26 units long and begins with a save point on level ground. A full jump (held 0.4 s)
+# from x 3, 10 and 17 of the piece clears it, so a player who learns the rhythm runs it clean; the time
+# bonuses float at the top of the first leap. Each obstacle is laid out around that leap so that a
+# take-off up to MARGIN units early or late still clears it; the random course shows a piece's easy
+# version first and its harder ones farther along, where the margins are narrower: the pits wider, the
+# spikes longer, the thorns taller, the bridges and stones shorter.
 HERO = 0.4  # half the hero's height: where its centre stands on a surface
+FOOT = 0.32  # half the runner's flat sole (its bottom corners are cut off)
+PIECE = 26
+LEAPS = (3.0, 10.0, 17.0)
+MARGINS = (1.1, 0.8, 0.55)  # units either side of the leap, by version: ±0.24 s, ±0.18 s, ±0.12 s
+SLACK = 0.05                # kept between the hero's box and what it clears
+
+
+def full_leap():
+    """The runner's full jump as the game steps it (0.02 s): 4.5 units a second forward, five boosts of
+    16 up, 0.1 s apart, gravity 9.81 x 5. The hero's centre, from its take-off, until it is back down."""
+    g, dt, y, vy, x, n, arc = 9.81 * 5, 0.02, 0.0, 0.0, 0.0, 0, []
+    while True:
+        if n % 5 == 0 and n // 5 < 5:
+            vy = 16.0
+        vy -= g * dt
+        y += vy * dt
+        x += 4.5 * dt
+        n += 1
+        arc.append((x, y))
+        if y <= 0:
+            return arc
+
+
+ARC = full_leap()
+LAND = ARC[-1][0]  # where the centre comes down on level ground
+
+
+def above(h):
+    """From where to where (after the take-off) the hero's feet are higher than h."""
+    xs = [x for x, y in ARC if y > h]
+    return xs[0], xs[-1]
+
+
+def pit(L, m):
+    """The ground breaks: taking off by L + m the hero still stands on it; from L - m it lands beyond."""
+    return L + m - FOOT, L - m + LAND + FOOT - SLACK
+
+
+def spikes_for(L, m):
+    up, down = above(0.5)
+    return spikes(L + m + up + HERO + SLACK, L - m + down - HERO - SLACK)
+
+
+def thorn_for(L, m, width=1.0):
+    """A deadly pillar as tall as leaves the leap its margin: the wider the margin, the lower."""
+    lo, hi = 0.0, 7.0
+    for _ in range(40):
+        h = (lo + hi) / 2
+        up, down = above(h)
+        if (down - HERO - SLACK) - (up + HERO + SLACK) - width >= 2 * m:
+            lo = h
+        else:
+            hi = h
+    up, down = above(lo)
+    return item("pillar", L + (up + down) / 2, lo / 2, width, lo)
+
+
+def grounds(breaks):
+    """Level ground over the whole piece, broken at the given (from, to) pits."""
+    out, x = [], 0.0
+    for a, b in sorted(breaks):
+        out.append(ground(x, a))
+        x = b
+    out.append(ground(x, PIECE))
+    return out
+
+
+def bridge(kind, L1, L2, m):
+    """A leap from L1 onto a short `kind` platform over a pit and a leap from L2 off it: the bridge
+    reaches from where an early first leap lands to where a late second one leaves."""
+    a, _ = pit(L1, m)
+    _, b = pit(L2, m)
+    c0 = L1 - m + LAND + FOOT - SLACK
+    c1 = L2 + m - FOOT + SLACK
+    return (a, b), item(kind, (c0 + c1) / 2, -0.25, c1 - c0, 0.5)
+
+
+def runner_piece(kind, m, stone):
+    L1, L2, L3 = LEAPS
+    S = item("save", 1.5, HERO)
+    if kind == "pits":
+        return [S] + grounds([pit(L1, m), pit(L2, m), pit(L3, m)])
+    if kind == "spikes":
+        return [S] + grounds([]) + [spikes_for(L, m) for L in LEAPS]
+    if kind == "thorns":
+        return [S] + grounds([]) + [thorn_for(L, m) for L in LEAPS]
+    if kind == "thorn_spikes_pit":
+        return [S] + grounds([pit(L3, m)]) + [thorn_for(L1, m), spikes_for(L2, m)]
+    if kind == "spikes_pit_thorn":
+        return [S] + grounds([pit(L2, m)]) + [spikes_for(L1, m), thorn_for(L3, m)]
+    if kind == "pit_thorn_spikes":
+        return [S] + grounds([pit(L1, m)]) + [thorn_for(L2, m), spikes_for(L3, m)]
+    if kind in ("crash", "ledge"):
+        span, deck = bridge("crash" if kind == "crash" else "platform", L1, L2, m)
+        return [S] + grounds([span, pit(L3, m)]) + [deck]
+    if kind in ("crash_late", "ledge_late"):
+        span, deck = bridge("crash" if kind == "crash_late" else "platform", L2, L3, m)
+        return [S] + grounds([pit(L1, m), span]) + [deck]
+    if kind == "blink":
+        # Pits with a blinking stone in them: the leap clears them; the stone is there to tempt.
+        out = [S] + grounds([pit(L1, m), pit(L2, m)]) + [spikes_for(L3, m)]
+        for L in (L1, L2):
+            a, b = pit(L, m)
+            out.append(item("blink", (a + b) / 2, -0.25, stone, 0.5))
+        return out
+    if kind == "wide_thorns":
+        return [S] + grounds([]) + [thorn_for(L, m, 1.6) for L in LEAPS]
+    if kind == "spike_pits":
+        return [S] + grounds([pit(L2, m)]) + [spikes_for(L1, m), spikes_for(L3, m)]
+    raise ValueError(kind)
+
+
+RUNNER_PIECES = ["pits", "spikes", "thorns", "thorn_spikes_pit", "spikes_pit_thorn", "pit_thorn_spikes",
+                 "crash", "ledge", "crash_late", "blink", "wide_thorns", "spike_pits", "ledge_late"]
+STONES = (2.0, 1.6, 1.2)
 
 
 def runner_pieces():
-    S = lambda: item("save", 1.5, HERO)  # noqa: E731
     gift = [6.3, 7.6]
-    pieces = [
-        # two pits
-        [S(), ground(0, 4), ground(8, 11), ground(15, 16)],
-        # two spike beds
-        [S(), ground(0, 16), spikes(4.5, 7.5), spikes(11.5, 14.5)],
-        # a block to land on, spikes after it
-        [S(), ground(0, 16), ground(6, 10.5, 2), spikes(11.5, 15)],
-        # a bridge that crumbles half a second after the landing
-        [S(), ground(0, 4), item("crash", 9.4, -0.25, 2.8, 0.5), ground(15, 16)],
-        # tall thorns
-        [S(), ground(0, 16), item("pillar", 6, 2, 1, 4), item("pillar", 13, 2, 1, 4)],
-        # a ledge over the pit
-        [S(), ground(0, 4), item("platform", 9.5, 0.75, 3, 0.5), ground(14.5, 16)],
-        # a pit with a blinking stone in it
-        [S(), ground(0, 4), item("blink", 6, -0.25, 2, 0.5), ground(8.2, 11), ground(15, 16)],
-        # spikes late and long
-        [S(), ground(0, 16), spikes(5, 8), spikes(12, 15)],
-        # a high step, then a long drop over spikes
-        [S(), ground(0, 16), ground(5.5, 10.5, 3), spikes(11.5, 15.5)],
-        # an island between two pits
-        [S(), ground(0, 4), ground(8.2, 10.6), ground(15.2, 16)],
-        # a crumbling ledge
-        [S(), ground(0, 4), item("crash", 9.3, 0.25, 2.6, 0.5), ground(15, 16)],
-        # low thorns and spikes
-        [S(), ground(0, 16), item("pillar", 5.5, 1.5, 1, 3), spikes(11.5, 14.5)],
-        # spikes nearly everywhere
-        [S(), ground(0, 16), spikes(4, 8), spikes(11, 15)],
-    ]
-    return [{"items": p, "gift": gift} for p in pieces]
+    pieces = []
+    for n, kind in enumerate(RUNNER_PIECES):
+        versions = [runner_piece(kind, m, stone) for m, stone in zip(MARGINS, STONES)]
+        pieces.append({"items": versions[0], "harder": versions[1:], "gift": gift})
+    return pieces
 
 
 def runner_course():
-    items = [ground(-8, 16), item("save", 2, HERO), ground(144, 176), item("finish", 149, HERO),
-             item("death", 80, -9, 220, 2)]
-    items += clouds(-4, 176, 9, 3, 8)
-    return {"controller": "Runner", "start": [2, HERO], "items": items, "pieces": runner_pieces()}
+    end = PIECE * 9
+    items = [ground(-8, PIECE), item("save", 2, HERO), ground(end, end + 32), item("finish", end + 5, HERO),
+             item("death", end / 2, -9, end + 60, 2)]
+    items += clouds(-4, end + 32, 9, 3, 8)
+    return {"controller": "Runner", "start": [2, HERO], "piece_width": PIECE, "items": items,
+            "pieces": runner_pieces()}
 
 
 # --- Mini_game_5: the flying course -----------------------------------------------------------------
