@@ -226,7 +226,8 @@ course_load read_course(std::string_view json_text) {
         return out;
     }
     course_data c;
-    const std::string controller = doc.value("controller", std::string{});
+    const auto named = doc.find("controller");
+    const std::string controller = named != doc.end() && named->is_string() ? named->get<std::string>() : "";
     if (controller == "Runner")
         c.controller = course_controller::Runner;
     else if (controller == "FlappyBird")

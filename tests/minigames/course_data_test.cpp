@@ -39,6 +39,7 @@ TEST(course_file, damaged_files_are_refused_saying_why) {
         {"[1, 2]", "not a JSON object"},
         {R"({"controller": "Runner", "start": [0, 0], "items": [)", "not a JSON object"},
         {R"({"controller": "Jumper", "start": [0, 0]})", "\"controller\""},
+        {R"({"controller": ["Runner"], "start": [0, 0]})", "\"controller\""},
         {R"({"controller": "Runner"})", "no \"start\""},
         {R"({"controller": "Runner", "start": [0]})", "\"start\" is not [x, y]"},
         {R"({"controller": "Runner", "start": [1e30, 0]})", "out of bounds"},
