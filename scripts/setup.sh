@@ -6,9 +6,9 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libbox2d-dev
-  nlohmann-json3-dev libcurl4-openssl-dev libstb-dev fonts-noto-cjk fonts-noto-core imagemagick
+  nlohmann-json3-dev libcurl4-openssl-dev libnotify-dev libstb-dev fonts-noto-cjk fonts-noto-core imagemagick
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3 python3-aiosmtpd clang libclang-rt-14-dev dpkg-dev strace desktop-file-utils)
+  xvfb xauth python3 python3-aiosmtpd dbus-daemon python3-dbus python3-gi clang libclang-rt-14-dev dpkg-dev strace desktop-file-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -204,6 +204,7 @@ int game_app::run() {
     if (opts_.report_startup) backend_ = std::make_unique<startup_reporter>(std::move(backend_));
     // Scripts and headless runs have no outside network to count on: their probes stay on this machine.
     install_platform_services(*runtime_, opts_.headless || !opts_.script.empty());
+    if (!opts_.headless) install_desktop_notifications(*runtime_);
     runtime_->scenes().open(game_scenes::first_scene);
     std::signal(SIGINT, on_interrupt);
     std::signal(SIGTERM, on_interrupt);

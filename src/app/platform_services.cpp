@@ -7,6 +7,7 @@
 #include "platform/desktop/ad_provider_config.h"
 #include "platform/desktop/analytics_file.h"
 #include "platform/desktop/desktop_device_info.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/store_review.h"
 #include "platform/engine/log.h"
 #include "platform/headless/headless_review.h"
@@ -45,7 +46,8 @@ void install_platform_services(engine::runtime& rt, bool loopback_probes) {
     rt.services().install<platform::device_info>(
         std::make_unique<platform::desktop_device_info>(ZELK_VERSION));
     // Kept, not shown; a windowed run replaces it with the desktop's (install_desktop_notifications).
-    rt.services().install<platform::notification_service>(std::make_unique<platform::recorded_notifications>());
+    rt.services().install<platform::notification_service>(
+        std::make_unique<platform::recorded_notifications>());
     // With no outside world the review flow is the headless one, which scripts steer; a desktop opens
     // the store page.
     if (loopback_probes)
@@ -56,6 +58,11 @@ void install_platform_services(engine::runtime& rt, bool loopback_probes) {
     const bool named = rt.settings().source("probe_url_primary") != "default" ||
                        rt.settings().source("probe_url_fallback") != "default";
     if (loopback_probes && !named) point_probes_at_loopback(rt, true);
+}
+
+void install_desktop_notifications(engine::runtime& rt) {
+    rt.services().install<platform::notification_service>(std::make_unique<platform::desktop_notifications>(
+        rt.resources().root() + "/Notification", [&rt] { return rt.clock().now(); }));
 }
 
 bool set_network_online(engine::runtime& rt, bool online) {

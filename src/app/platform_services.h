@@ -12,6 +12,10 @@ namespace app {
 // the review flow is the headless one that a script's `review` line can make fail.
 void install_platform_services(engine::runtime& rt, bool loopback_probes = true);
 
+// A windowed run shows the game's reminders through the desktop's notification service, in place of
+// the recording one; it comes after install_platform_services and the asset folder is known.
+void install_desktop_notifications(engine::runtime& rt);
+
 // The loopback server the probes ask, installed and pointed at on first use.
 bool set_network_online(engine::runtime& rt, bool online);
 

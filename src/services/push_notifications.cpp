@@ -14,8 +14,8 @@ void Push_Notifications::on_created() {
         engine::log::info("No notification service: no reminders are scheduled");
         return;
     }
-    service->register_channel({channel_id, "Default Channel", "Generic notifications",
-                               platform::notification_importance::high});
+    service->register_channel(
+        {channel_id, "Default Channel", "Generic notifications", platform::notification_importance::high});
     service->cancel_all();
 }
 
@@ -47,6 +47,6 @@ void Push_Notifications::Send(int n, std::chrono::microseconds left) {
     if (!service) return;
     const engine::localization& texts = engine::runtime::current().localization();
     const std::string number = std::to_string(n);
-    service->send({channel_id, texts.text("Push.Title_" + number), texts.text("Push.Body_" + number), small_icon,
-                   large_icon, CheckTime::now() + left});
+    service->send({channel_id, texts.text("Push.Title_" + number), texts.text("Push.Body_" + number),
+                   small_icon, large_icon, CheckTime::now() + left});
 }

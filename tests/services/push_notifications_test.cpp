@@ -99,7 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         timer_case{"none", std::nullopt, std::nullopt, {}, {}},
         timer_case{"ads_3_minutes", 180s, std::nullopt, {ads_title}, {"2027-01-05T21:10:03Z"}},
-        timer_case{"both", 180s, 1500s, {ads_title, shop_title}, {"2027-01-05T21:10:03Z", "2027-01-05T21:32:03Z"}},
+        timer_case{
+            "both", 180s, 1500s, {ads_title, shop_title}, {"2027-01-05T21:10:03Z", "2027-01-05T21:32:03Z"}},
         timer_case{"shop_only", std::nullopt, 61s, {shop_title}, {"2027-01-05T21:08:04Z"}},
         // A timer that ended while the game ran schedules for now: the device shows it at once.
         timer_case{"ads_ended", -5s, std::nullopt, {ads_title}, {"2027-01-05T21:06:58Z"}}),

@@ -14,8 +14,9 @@ Shape gift_silhouette(Vec2 c, float s) {
                                 rounded_rect(c + Vec2{0, -s * 0.3f}, {s * 0.78f, s * 0.18f}, s * 0.08f)};
     for (const float side : {-1.f, 1.f}) {
         const Vec2 knot = c + Vec2{0, -s * 0.46f};
-        parts.push_back(rotate_about(ellipse(knot + Vec2{side * s * 0.24f, -s * 0.14f}, {s * 0.26f, s * 0.16f}),
-                                     knot, side * radians(-25)));
+        parts.push_back(
+            rotate_about(ellipse(knot + Vec2{side * s * 0.24f, -s * 0.14f}, {s * 0.26f, s * 0.16f}), knot,
+                         side * radians(-25)));
     }
     return unite(parts);
 }
