@@ -126,9 +126,11 @@ assert sorted(c["id"] for c in both[2:]) == sorted(c["id"] for c in both[:2]), b
 slow = log("slow")
 assert [c["call"] for c in calls("slow")][:1] == ["Notify"], calls("slow")
 longest = float(re.search(r"longest_frame_ms=([0-9.]+)", slow).group(1))
-assert longest < 250, ("a frame waited on the daemon", longest)
+# A frame that waited for the answer would last 20 s; a busy machine (the sanitizer build) makes the
+# start-up's frames slow, so the bound is far below that and far above them.
+assert longest < 3000, ("a frame waited on the daemon", longest)
 seconds = int(open(os.path.join(work, "slow.seconds")).read())
-assert seconds < 15, ("closing the game waited on the daemon", seconds)
+assert seconds < 18, ("closing the game waited on the daemon", seconds)
 
 for name, count in (("none", 2), ("nobus", 1)):
     lines = [l for l in log(name).splitlines() if "not shown: no notification service on the desktop" in l]

@@ -74,6 +74,10 @@ struct timer_case {
     std::vector<std::string> titles, fire_times;
 };
 
+void PrintTo(const timer_case& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class push_timers : public push_notifications, public ::testing::WithParamInterface<timer_case> {};
 
 TEST_P(push_timers, leaving_schedules_one_reminder_per_running_timer_for_its_end) {
