@@ -12,10 +12,12 @@ import sys
 work = sys.argv[1]
 UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 median = {}  # benchmark name -> seconds of real time per iteration, median of the repetitions
+median_entry = {}  # benchmark name -> its median aggregate, counters and all
 for path in sorted(glob.glob(os.path.join(work, "*.json"))):
     for b in json.load(open(path))["benchmarks"]:
         if b.get("aggregate_name") == "median":
             median[b["run_name"]] = b["real_time"] * UNIT[b["time_unit"]]
+            median_entry[b["run_name"]] = b
 startup = {}
 for line in open(os.path.join(work, "startup.txt")):
     m = re.match(r"(first frame|main menu|bare window|peak memory): +(\d+) (ms|MB)", line)
@@ -40,6 +42,14 @@ def figure(what, name, note=""):
         rows.append((what, show(median[name]), note))
 
 
+def frame_spread(what, name, note="", prefix=""):
+    """A frame benchmark's median, 99th percentile and worst frame (its counters, in ms)."""
+    b = median_entry.get(name)
+    if b and prefix + "median_ms" in b:
+        spread = " / ".join(f"{b[prefix + k]:.3g}" for k in ("median_ms", "p99_ms", "worst_ms"))
+        rows.append((what, spread + " ms", note))
+
+
 def ratio(what, name, base, note):
     if name in median and base in median:
         rows.append((what, f"{median[name] / median[base]:.2f} ×", note))
@@ -59,6 +69,16 @@ figure("frame: reward panel, chest bursting", "reward_panel_chest_bursting")
 ratio("chest bursting ÷ idle menu", "reward_panel_chest_bursting", "main_menu_standing_still", "per frame")
 figure("frame: hero list scrolled", "hero_list_frames/iterations:482")
 figure("frame: 1000 objects, engine only", "frame_of_a_scene/1000/0")
+idle_menu = "menu_frames_with_nothing_pending/iterations:1200"
+busy_menu = "menu_frames_with_a_report_mailing_and_a_probe_hanging/iterations:1200"
+frame_spread("frame: menu, nothing pending (median / p99 / worst)", idle_menu, "real time")
+frame_spread("frame: menu, report mailing + probe hanging", busy_menu,
+             "real time; relay greets after 5 s, web server never answers")
+frame_spread("frame: menu, nothing pending, main thread's CPU", idle_menu, "", "cpu_")
+frame_spread("frame: menu, report mailing + probe hanging, CPU", busy_menu, "", "cpu_")
+if idle_menu in median_entry and busy_menu in median_entry:
+    rows.append(("mailing + probing ÷ nothing pending, median frame",
+                 f"{median_entry[busy_menu]['median_ms'] / median_entry[idle_menu]['median_ms']:.2f} ×", "same run"))
 menu_us, minute_us = map(int, open(os.path.join(work, "headless.txt")).read().split())
 rows.append(("headless game on the main menu", f"{60e6 / (minute_us - menu_us):.0f} × real time",
              f"60 s of game time in {(minute_us - menu_us) / 1e6:.2f} s"))

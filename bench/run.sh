@@ -4,6 +4,8 @@
 # BUILD_DIR (default build) must hold a build with the benchmarks (ZELK_BUILD_BENCH, the default),
 # best a Release or RelWithDebInfo one. Each Google Benchmark program runs with three repetitions;
 # the table gives their medians, and each ratio is taken between figures of this same run.
+# slow_relay_bench starts its own peers on 127.0.0.1 (a relay that greets after 5 s, a web server that
+# never answers), so it needs no network.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$(cd "${1:-$root/build}" && pwd)
