@@ -192,9 +192,10 @@ for n in 0 1 2; do
 done
 
 # The course games mid-course and their result panels, from the acceptance script that wins them from
-# the menu (it takes the pictures where ZELK_SCREENSHOTS points).
+# the menu (it takes the pictures where ZELK_SCREENSHOTS points), played in the real window under a
+# virtual X server (about five minutes, in real time).
 mkdir -p "$work/courses"
-ZELK_SCREENSHOTS="$work/courses" bash "$root/tests/acceptance/mini_game_runners.sh" "$zelk" "$root/tests/acceptance" >/dev/null 2>&1 ||
+ZELK_WINDOW=1 ZELK_SCREENSHOTS="$work/courses" bash "$root/tests/acceptance/mini_game_runners.sh" "$zelk" "$root/tests/acceptance" >/dev/null 2>&1 ||
   { echo "the course games did not play through" >&2; exit 1; }
 for n in 2 5 6; do
   for name in "course_$n" "course_result_$n"; do

@@ -36,10 +36,14 @@ to_the_game() {  # to_the_game N [SECONDS-AFTER-PLAY]
   echo "wait ${2:-3}"
 }
 
-# Runs a script on the real binary headless in English; on a failure shows its log and stops.
+# Runs a script on the real binary headless in English; on a failure shows its log and stops. With
+# ZELK_WINDOW set it plays in the real window under a virtual X server instead, paced in real time
+# (tools/screenshots.sh takes the course games' pictures so).
 play_script() {  # play_script SCRIPT DATA-DIR SEED [more arguments of zelk]
   local script=$1 data=$2 seed=$3
   shift 3
-  LANG=en_US.UTF-8 "$zelk" --headless --script "$script" --data-dir "$data" --seed "$seed" "$@" \
+  local game=("$zelk" --headless)
+  [ -n "${ZELK_WINDOW:-}" ] && game=(xvfb-run -a -s "-screen 0 1080x1920x24" "$zelk")
+  LANG=en_US.UTF-8 "${game[@]}" --script "$script" --data-dir "$data" --seed "$seed" "$@" \
     2> "$script.log" || { cat "$script.log"; echo "$(basename "$0"): $script failed"; exit 1; }
 }
