@@ -1,6 +1,7 @@
 #pragma once
 // Registers every authored scene with the engine: the first scene, "Load", "Main", "Mini_game_0".."7".
 #include <string>
+#include <vector>
 
 #include "platform/engine/scene_build.h"
 #include "platform/engine/scene_manager.h"
@@ -13,7 +14,13 @@ void register_all(engine::scene_manager& scenes);
 
 void build_first_scene(engine::scene& scene);
 void build_loading_scene(engine::scene& scene);
+// The loading scene's backdrops, one of them shown at random.
+inline const std::vector<std::string> loading_backdrops{"Background/Background_4", "Background/Background_9",
+                                                        "Background/Background_13"};
 engine::scene_build build_main_scene(engine::scene& scene);
+// The pictures "Main" shows from its first frame, as prefixes in the order it asks for them: decoded
+// ahead (engine::resources::prefetch_pictures) from the first scene on.
+const std::vector<std::string>& menu_pictures();
 void build_mini_game_scene(engine::scene& scene, int number);
 
 }  // namespace game_scenes

@@ -15,8 +15,7 @@ void build_loading_scene(engine::scene& scene) {
     auto& backdrop_image = scene_kit::image(backdrop, "", engine::color::from_bytes(163, 145, 193));
     auto& background = canvas.add_component<Load_Background>();
     background.img = &backdrop_image;
-    for (const char* path :
-         {"Background/Background_4", "Background/Background_9", "Background/Background_13"})
+    for (const std::string& path : loading_backdrops)
         if (auto picture = engine::runtime::current().resources().picture(path))
             background.background_s.push_back(picture);
 

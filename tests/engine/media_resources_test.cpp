@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <atomic>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 
 #include <unistd.h>
@@ -151,6 +153,52 @@ TEST_F(media_resources, a_picture_is_decoded_once_and_shared_and_a_damaged_one_i
     const auto fresh = res.picture("UI/Key");
     ASSERT_TRUE(fresh);
     EXPECT_NE(fresh.get(), first.get());
+    EXPECT_EQ(res.pictures_decoded(), 4u);
+}
+
+// Decoded ahead on the workers, a picture is taken as it is, not decoded again, and equals the one
+// this thread would have decoded; one the quiet decoder cannot decode is decoded (and reported) here.
+TEST_F(media_resources, pictures_decoded_ahead_are_taken_as_they_are_and_a_damaged_one_is_still_reported) {
+    write_png("UI/Key", 8, 8);
+    write_png("UI/Key_pressed", 5, 3);
+    write_text("UI/Key_broken.png", "not a picture");
+    write_png("UI/Panel", 4, 4);
+    std::atomic<int> ahead{0};
+    int here = 0;
+    res.set_picture_decoder(
+        [&](const std::string& file) {
+            ++here;
+            return platform::decode_picture(file);
+        },
+        [&](const std::string& file) {
+            auto s = platform::decode_picture_quietly(file);
+            ++ahead;
+            return s;
+        });
+    res.prefetch_pictures({"UI/Key"});
+    while (ahead < 3) std::this_thread::yield();  // the three pictures whose names start "Key"
+
+    engine::resources direct;
+    direct.set_root(root.string());
+    direct.set_picture_decoder(platform::decode_picture);
+    for (const char* path : {"UI/Key", "UI/Key_pressed"}) {
+        const auto taken = res.picture(path), decoded = direct.picture(path);
+        ASSERT_TRUE(taken && decoded) << path;
+        EXPECT_EQ(taken->resource, path);
+        EXPECT_EQ(taken->width, decoded->width);
+        EXPECT_EQ(taken->height, decoded->height);
+        EXPECT_EQ(taken->rgba, decoded->rgba);
+        EXPECT_EQ(std::vector<int>(taken->border, taken->border + 4),
+                  std::vector<int>(decoded->border, decoded->border + 4));
+        EXPECT_EQ(res.picture(path).get(), taken.get());
+    }
+    EXPECT_EQ(here, 0);
+    EXPECT_FALSE(log.contains("error", "Key_broken.png"));
+    EXPECT_FALSE(res.picture("UI/Key_broken"));
+    EXPECT_EQ(here, 1);
+    EXPECT_TRUE(log.contains("error", "Key_broken.png"));
+    EXPECT_TRUE(res.picture("UI/Panel"));  // not asked ahead: decoded here
+    EXPECT_EQ(here, 2);
     EXPECT_EQ(res.pictures_decoded(), 4u);
 }
 

@@ -1,8 +1,10 @@
 #include "platform/engine/resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace engine {
 
@@ -26,16 +28,51 @@ bool resources::exists(const std::string& path_with_extension) const {
 sprite_ref resources::picture(const std::string& path) const {
     if (!picture_decoder_) return nullptr;
     if (const auto kept = pictures_.find(path); kept != pictures_.end()) return kept->second;
+    std::shared_ptr<sprite> decoded = prefetch_ ? prefetch_->take(path) : nullptr;
+    if (decoded) {
+        ++pictures_decoded_;
+        decoded->resource = path;
+        pictures_.emplace(path, decoded);
+        return decoded;
+    }
     const std::string file = find(path, {".png"});
     if (file.empty()) return nullptr;
     ++pictures_decoded_;
-    std::shared_ptr<sprite> decoded = picture_decoder_(file);
+    decoded = picture_decoder_(file);
     // A file that would not decode is not kept: its error is logged again on the next try.
     if (decoded) {
         decoded->resource = path;
         pictures_.emplace(path, decoded);
     }
     return decoded;
+}
+
+void resources::prefetch_pictures(const std::vector<std::string>& prefixes) const {
+    if (!picture_decoder_ || !ahead_decoder_) return;
+    for (const std::string& prefix : prefixes) {
+        if (prefix.find("..") != std::string::npos || (!prefix.empty() && prefix.front() == '/')) continue;
+        const auto slash = prefix.rfind('/');
+        const std::string folder = slash == std::string::npos ? "" : prefix.substr(0, slash + 1);
+        const std::string name_start = prefix.substr(folder.size());
+        std::error_code ec;
+        std::vector<std::string> names;
+        for (fs::directory_iterator it(fs::path(root_) / folder, ec), end; !ec && it != end; it.increment(ec)) {
+            const fs::path& file = it->path();
+            if (file.extension() == ".png" && file.filename().string().rfind(name_start, 0) == 0)
+                names.push_back(file.stem().string());
+        }
+        std::sort(names.begin(), names.end());
+        for (const std::string& name : names) {
+            const std::string path = folder + name;
+            if (pictures_.count(path)) continue;
+            if (!prefetch_) {
+                // Workers beside the main thread, a few at most: more only fight the frame for cores.
+                const unsigned cores = std::thread::hardware_concurrency();
+                prefetch_ = std::make_unique<picture_prefetch>(ahead_decoder_, std::clamp(cores, 2u, 5u) - 1);
+            }
+            prefetch_->add(path, (fs::path(root_) / (path + ".png")).string());
+        }
+    }
 }
 
 clip_ref resources::clip(const std::string& path) const {

@@ -60,8 +60,21 @@ TTF_Font* font_set::at(face f, bool bold, int pixels, int outline) {
     return s.font;
 }
 
+void font_set::open_common() {
+    for (bool bold : {false, true}) {
+        at(face::cjk, bold, 16);
+        at(face::cjk, bold, 16, 1);
+    }
+}
+
+TTF_Font* font_set::any_size(face f, bool bold) {
+    const int family = (f == face::cjk ? 0 : 2) + (bold ? 1 : 0);
+    if (TTF_Font* open = slots_[family * 2].font) return open;
+    return at(f, bold, 16);
+}
+
 bool font_set::has_all_letters(face f, bool bold, const std::string& utf8) {
-    TTF_Font* font = at(f, bold, 16);
+    TTF_Font* font = any_size(f, bold);
     if (!font) return false;
     for (std::size_t i = 0; i < utf8.size();) {
         const Uint32 cp = next_code_point(utf8, i);

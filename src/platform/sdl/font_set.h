@@ -20,6 +20,10 @@ class font_set {
     font_set(const font_set&) = delete;
     font_set& operator=(const font_set&) = delete;
 
+    // Opens both weights of the CJK face, letters and outline, which nearly every text is drawn in:
+    // a renderer does it when it is made, so its first frame with text does not open four fonts.
+    void open_common();
+
     // The face that has every letter of a UTF-8 text (the CJK face when neither has them all).
     face face_for(const std::string& utf8, bool bold);
     bool has_all_letters(face f, bool bold, const std::string& utf8);
@@ -30,6 +34,9 @@ class font_set {
     static constexpr long korean_face = 1;  // index of "Noto Sans CJK KR" in the collection
 
   private:
+    // A font of the face at whatever size it has (one at 16 pixels when none is open yet): which
+    // letters a face has does not depend on its size, and resizing a font drops its rendered glyphs.
+    TTF_Font* any_size(face f, bool bold);
     struct slot {
         TTF_Font* font = nullptr;
         int pixels = 0;

@@ -37,8 +37,9 @@ void kit_borders(engine::sprite& s) {
     s.border[1] = s.border[3] = down;
 }
 
-// The sidecar is outside input like any asset: a damaged one leaves the picture unsliced.
-void read_borders(const std::string& picture_file, engine::sprite& s) {
+// The sidecar is outside input like any asset: a damaged one leaves the picture unsliced, and its
+// problem is told (a warning, not a failure).
+void read_borders(const std::string& picture_file, engine::sprite& s, std::string& warning) {
     std::ifstream in(slice_file_of(picture_file), std::ios::binary);
     if (!in) {
         if (is_kit_frame(picture_file)) kit_borders(s);
@@ -49,8 +50,7 @@ void read_borders(const std::string& picture_file, engine::sprite& s) {
     const auto doc = nlohmann::json::parse(text.str(), nullptr, false);
     const auto* border = doc.is_object() && doc.contains("border") ? &doc["border"] : nullptr;
     if (!border || !border->is_array() || border->size() != 4) {
-        engine::log::warning("Error Load File " + slice_file_of(picture_file) +
-                             ": no border of four numbers");
+        warning = "Error Load File " + slice_file_of(picture_file) + ": no border of four numbers";
         return;
     }
     const int limits[4] = {s.width, s.height, s.width, s.height};
@@ -61,12 +61,12 @@ void read_borders(const std::string& picture_file, engine::sprite& s) {
         s.border[i] = n >= 0 ? static_cast<int>(std::min(n, static_cast<double>(limits[i]))) : 0;
     }
 }
-}  // namespace
 
-std::shared_ptr<engine::sprite> decode_picture(const std::string& file) {
+// The picture, or null with the error; a picture with a damaged sidecar comes with a warning.
+std::shared_ptr<engine::sprite> decode(const std::string& file, std::string& error, std::string& warning) {
     SDL_Surface* loaded = IMG_Load(file.c_str());
     if (!loaded) {
-        engine::log::error("Error Load File " + file + ": " + IMG_GetError());
+        error = "Error Load File " + file + ": " + IMG_GetError();
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
@@ -84,8 +84,24 @@ std::shared_ptr<engine::sprite> decode_picture(const std::string& file) {
                     static_cast<std::size_t>(rgba->w) * 4);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
-    read_borders(file, *s);
+    read_borders(file, *s, warning);
     return s;
+}
+}  // namespace
+
+std::shared_ptr<engine::sprite> decode_picture(const std::string& file) {
+    std::string error, warning;
+    auto s = decode(file, error, warning);
+    if (!error.empty()) engine::log::error(error);
+    if (!warning.empty()) engine::log::warning(warning);
+    return s;
+}
+
+std::shared_ptr<engine::sprite> decode_picture_quietly(const std::string& file) {
+    std::string error, warning;
+    auto s = decode(file, error, warning);
+    // Anything to tell is told by the main thread's own decode of it.
+    return error.empty() && warning.empty() ? s : nullptr;
 }
 
 std::shared_ptr<engine::sound_clip> decode_sound(const std::string& file) {
@@ -126,7 +142,10 @@ std::shared_ptr<engine::sound_clip> decode_sound(const std::string& file) {
 }
 
 void install_media_decoders(engine::resources& resources) {
-    resources.set_picture_decoder(decode_picture);
+    // SDL_image sets itself up on its first PNG: done here, on the main thread, before any worker
+    // decodes one ahead.
+    IMG_Init(IMG_INIT_PNG);
+    resources.set_picture_decoder(decode_picture, decode_picture_quietly);
     resources.set_sound_decoder(decode_sound);
 }
 

@@ -15,9 +15,12 @@
 namespace platform {
 
 std::shared_ptr<engine::sprite> decode_picture(const std::string& file);
+// The same, safe on any thread: it logs nothing and answers null for a picture it would log about.
+std::shared_ptr<engine::sprite> decode_picture_quietly(const std::string& file);
 std::shared_ptr<engine::sound_clip> decode_sound(const std::string& file);
 
-// Installs both decoders into the runtime's resources.
+// Installs both decoders into the runtime's resources (the picture decoder with its quiet twin, for
+// pictures decoded ahead).
 void install_media_decoders(engine::resources& resources);
 
 }  // namespace platform

@@ -67,6 +67,7 @@ scene_renderer::scene_renderer(SDL_Renderer* renderer, const std::string& font_d
         (info.flags & SDL_RENDERER_TARGETTEXTURE))
         prescaled_ = std::make_unique<prescaled_pictures>(textures_);
     painter_.set_composites(prescaled_.get());
+    fonts_.open_common();
 }
 
 void scene_renderer::draw(engine::runtime& rt) {
