@@ -3,7 +3,7 @@
 // counting up, one frame (update and draw) per iteration, a new chest opened whenever the busy part
 // is over. Beside it, the main menu standing still, as the baseline of the same run. `worst_ms` is the
 // slowest frame seen, `p99_ms` the 99th percentile, `over_8ms` the share of frames slower than 8 ms. The
-// argument: the software renderer's shortcuts on (1) or off (0).
+// argument: the software renderer's shortcuts on (1) or off (0). ZELK_BENCH_TRACE=1 prints the slow frames.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -81,6 +81,7 @@ void frame_of(benchmark::State& state, bool chest) {
     double worst = 0;
     long over = 0, seen = 0;
     std::vector<double> times;
+    const bool trace = std::getenv("ZELK_BENCH_TRACE") != nullptr;  // each frame over 6 ms
     for (auto _ : state) {
         if (chest && ++frames > 48) {
             state.PauseTiming();
@@ -95,6 +96,9 @@ void frame_of(benchmark::State& state, bool chest) {
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         worst = std::max(worst, ms);
         times.push_back(ms);
+        if (trace && ms > 6)
+            std::fprintf(stderr, "%s frame %ld (%d after the tap): %.2f ms\n", chest ? "chest" : "menu", seen,
+                         frames, ms);
         over += ms > 8 ? 1 : 0;
         ++seen;
     }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -96,17 +97,30 @@ class startup_reporter : public platform::backend {
     float next_frame_seconds() override { return inner_->next_frame_seconds(); }
     bool pump_events(engine::runtime& rt) override {
         frame_began_ = std::chrono::steady_clock::now();
-        return inner_->pump_events(rt);
+        const bool open = inner_->pump_events(rt);
+        pumped_ = std::chrono::steady_clock::now();
+        return open;
     }
     bool screenshot(engine::runtime& rt, const std::string& file) override {
         return inner_->screenshot(rt, file);
     }
     void present(engine::runtime& rt) override {
+        const auto stepped = std::chrono::steady_clock::now();
         inner_->present(rt);
         // A frame is its input, its step and its drawing; a script's own work between frames is not.
-        const double frame_ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_began_)
-                .count();
+        const auto ms = [](auto from, auto to) {
+            return std::chrono::duration<double, std::milli>(to - from).count();
+        };
+        const auto now = std::chrono::steady_clock::now();
+        const double frame_ms = ms(frame_began_, now);
+        ++frames_;
+        // ZELK_BENCH_TRACE=1: each slow frame, split into the game's step and the drawing with the
+        // present (which waits for the next screen refresh, so a frame under 20 ms is not slow).
+        if (trace_ && frame_ms > 20)
+            std::fprintf(stderr,
+                         "startup slow frame %ld scene=%s: %.1f ms (step %.1f, draw and present %.1f)\n",
+                         frames_, rt.scenes().current() ? rt.scenes().current()->name().c_str() : "none",
+                         frame_ms, ms(pumped_, stepped), ms(stepped, now));
         if (frame_ms > longest_ms_) {
             longest_ms_ = frame_ms;
             longest_scene_ = rt.scenes().current() ? rt.scenes().current()->name() : "none";
@@ -129,6 +143,9 @@ class startup_reporter : public platform::backend {
     bool first_frame_ = false;
     bool main_menu_ = false;
     std::chrono::steady_clock::time_point frame_began_ = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point pumped_ = frame_began_;
+    long frames_ = 0;
+    const bool trace_ = std::getenv("ZELK_BENCH_TRACE") != nullptr;
     double longest_ms_ = 0;
     std::string longest_scene_ = "none";
 };

@@ -44,12 +44,31 @@ void Hero_check_index::Show() {
     for (auto it = hero.rbegin(); it != hero.rend(); ++it)
         if (Hero_info_panel::Check_add((*it)->id)) (*it)->object().set_sibling_index(0);
     if (!open && mass_hero) {
-        const auto& children = mass_hero->children();
-        const int shown = std::min<int>(first_shown, static_cast<int>(children.size()));
-        for (int i = 0; i < shown; ++i) children[static_cast<std::size_t>(i)]->set_active(true);
+        // The first row now, the next ones in the frames after this one's (update).
+        opening_rows = 0;
+        opening_wait = true;
+        show_opening_row();
         if (scrollbar) scrollbar->set_value(1);
     }
     open = true;
+}
+
+void Hero_check_index::update() {
+    if (!open || opening_rows >= first_shown / row_length) return;
+    if (opening_wait) {
+        opening_wait = false;  // the frame that draws the first row
+        return;
+    }
+    show_opening_row();
+}
+
+void Hero_check_index::show_opening_row() {
+    if (!mass_hero) return;
+    const auto& children = mass_hero->children();
+    const int from = opening_rows * row_length;
+    const int to = std::min<int>(from + row_length, static_cast<int>(children.size()));
+    for (int i = from; i < to; ++i) children[static_cast<std::size_t>(i)]->set_active(true);
+    ++opening_rows;
 }
 
 void Hero_check_index::Close_Hero() {
@@ -69,7 +88,10 @@ void Hero_check_index::Scroll(float value) {
     int next = 0;
     for (int i = count_scrooll_hero; i >= 0; --i) {
         if (value > scroll_value * static_cast<float>(i + 2)) continue;
+        // An opening's first rows keep their frame (update).
+        const bool opening_row =
+            next / row_length < first_shown / row_length && next / row_length >= opening_rows;
         for (int k = 0; k < row_length && next < total; ++k, ++next)
-            children[static_cast<std::size_t>(next)]->set_active(true);
+            if (!opening_row) children[static_cast<std::size_t>(next)]->set_active(true);
     }
 }

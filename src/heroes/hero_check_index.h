@@ -1,8 +1,10 @@
 #pragma once
 // The hero list: every hero of the table as an entry, owned heroes first, with the owned count and a
 // badge counting heroes ready to level up. Entries appear in rows of three as the player scrolls, and
-// all of them are hidden again when the list closes, so only what is seen is alive. It sits on an
-// object that stays enabled for the whole menu, so the badge follows every power gain.
+// all of them are hidden again when the list closes, so only what is seen is alive. The first rows of
+// an opening come one a frame, so that no one frame draws every new entry's texts and pictures for
+// the first time. It sits on an object that stays enabled for the whole menu, so the badge follows
+// every power gain.
 #include <array>
 #include <vector>
 
@@ -26,12 +28,18 @@ class Hero_check_index : public engine::component, public Initialization {
     bool open = false;
     float scroll_value = 0;
     int count_scrooll_hero = 0;
+    int opening_rows = 0;       // of the first_shown / row_length rows of an opening, those shown so far
+    bool opening_wait = false;  // the frame of the opening itself adds no row
 
     void on_created() override;
+    void update() override;
     void Init() override;
 
     void Show();
     void Close_Hero();
     void Check_up_lv();
     void Scroll(float value);
+
+  private:
+    void show_opening_row();
 };

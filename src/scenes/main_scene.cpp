@@ -11,7 +11,7 @@
 namespace game_scenes {
 
 const std::vector<std::string>& menu_pictures() {
-    static const std::vector<std::string> prefixes{"UI/",         "MiniGame/Icon_", "Chest/",
+    static const std::vector<std::string> prefixes{"UI/",          "MiniGame/Icon_", "Chest/",
                                                    "User_badges/", "Hero_icon/",     "Background/"};
     return prefixes;
 }

@@ -7,8 +7,8 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
-#include <thread>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
 

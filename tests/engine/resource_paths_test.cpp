@@ -47,7 +47,8 @@ TEST(resource_paths, every_path_written_in_the_game_code_is_made) {
     ASSERT_FALSE(made.empty());
     std::set<std::string> folders;
     for (const auto& p : made) folders.insert(p.substr(0, p.find('/')));
-    // "Folder/Name" literals; a literal ending in '_' is a family prefix the code numbers itself.
+    // "Folder/Name" literals; a literal ending in '_' is a family prefix the code numbers itself, one
+    // ending in '/' a whole folder (pictures decoded ahead by prefix).
     const std::regex literal("\"([A-Za-z_]+)/([A-Za-z0-9_]*)\"");
     int checked = 0;
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(ZELK_SOURCE_DIR) / "src")) {
@@ -60,10 +61,11 @@ TEST(resource_paths, every_path_written_in_the_game_code_is_made) {
             if (!folders.count((*it)[1])) continue;
             const std::string path = (*it)[1].str() + "/" + (*it)[2].str();
             ++checked;
-            if (path.back() == '_') {
+            if (path.back() == '_' || path.back() == '/') {
                 const auto next = made.lower_bound(path);
                 EXPECT_TRUE(next != made.end() && next->rfind(path, 0) == 0)
-                    << entry.path().filename() << " numbers " << path << ", which nothing is made for";
+                    << entry.path().filename() << " asks for all of " << path
+                    << ", which nothing is made for";
             } else {
                 EXPECT_TRUE(made.count(path))
                     << entry.path().filename() << " asks for " << path << ", which is not made";

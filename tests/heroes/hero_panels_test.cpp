@@ -6,6 +6,7 @@
 #include "hero_fixture.h"
 #include "heroes/hero_check_index.h"
 #include "heroes/hero_main_panel_info.h"
+#include "menu/panel_manager.h"
 #include "platform/engine/ui/slider.h"
 
 namespace {
@@ -145,6 +146,24 @@ TEST_F(hero_panels, the_list_puts_owned_heroes_first_and_shows_rows_as_it_scroll
     run_frames(12);
     EXPECT_EQ(shown_count(), 0);
     EXPECT_FALSE(list().open);
+}
+
+TEST_F(hero_panels, an_opening_shows_its_first_three_rows_one_frame_after_another) {
+    own({{0, 1, 0, 0}, {7, 1, 0, 0}});
+    open_main();
+    get("Panel_Manager").get_component<Panel_Manager>()->Open_hero_panel();
+    const auto& entries = get("mass_hero").children();
+    std::vector<int> shown_each_frame;
+    for (int frame = 0; frame < 4; ++frame) {
+        run_frames(1);
+        int n = 0;
+        for (const auto& e : entries) n += e->active_self() ? 1 : 0;
+        shown_each_frame.push_back(n);
+    }
+    EXPECT_EQ(shown_each_frame, (std::vector<int>{3, 6, 9, 9}));
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        EXPECT_EQ(entries[i]->active_self(), i < Hero_check_index::first_shown) << i;
+    EXPECT_EQ(entries[1]->name(), "Hero_info_chose.Chose_7");
 }
 
 TEST_F(hero_panels, choosing_a_hero_returns_to_the_main_card_which_redraws_what_changed) {

@@ -1,9 +1,15 @@
 #include "platform/engine/picture_prefetch.h"
 
+#include <system_error>
+
 namespace engine {
 
 picture_prefetch::picture_prefetch(decoder decode, unsigned threads) : decode_(std::move(decode)) {
-    for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+    try {
+        for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+    } catch (const std::system_error&) {
+        // Fewer workers, or none: the main thread then decodes what they do not reach, as always.
+    }
 }
 
 picture_prefetch::~picture_prefetch() {

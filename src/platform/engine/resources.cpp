@@ -56,7 +56,8 @@ void resources::prefetch_pictures(const std::vector<std::string>& prefixes) cons
         const std::string name_start = prefix.substr(folder.size());
         std::error_code ec;
         std::vector<std::string> names;
-        for (fs::directory_iterator it(fs::path(root_) / folder, ec), end; !ec && it != end; it.increment(ec)) {
+        for (fs::directory_iterator it(fs::path(root_) / folder, ec), end; !ec && it != end;
+             it.increment(ec)) {
             const fs::path& file = it->path();
             if (file.extension() == ".png" && file.filename().string().rfind(name_start, 0) == 0)
                 names.push_back(file.stem().string());

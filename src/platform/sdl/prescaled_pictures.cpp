@@ -11,6 +11,9 @@ namespace {
 constexpr long long keep_frames = 300;
 constexpr std::size_t most_entries = 256;
 constexpr std::size_t most_overs = 8;  // each is as big as the screen
+// Pixels scaled ahead in one frame, past the first picture of the frame: a screen that shows many
+// new pictures at once (the hero list's first entries) spreads their scaling over a few frames.
+constexpr long long most_pixels_a_frame = 160 * 1024;
 
 // Counts the frames in a row that an entry was asked for; a gap starts the count again.
 template <typename E>
@@ -88,7 +91,10 @@ SDL_Texture* prescaled_pictures::get(const engine::sprite_ref& picture, int widt
     }
     entry& e = it->second;
     seen(e, frame_);
-    if (!e.texture && e.frames_seen >= 2) {
+    const long long pixels = static_cast<long long>(width) * height;
+    if (!e.texture && e.frames_seen >= 2 &&
+        (made_pixels_ == 0 || made_pixels_ + pixels <= most_pixels_a_frame)) {
+        made_pixels_ += pixels;
         e.texture = make(*picture, width, height, sliced, border_scale);
         if (e.texture) made_.insert(e.texture);
     }
@@ -178,6 +184,7 @@ std::size_t prescaled_pictures::size() const {
 
 void prescaled_pictures::end_frame() {
     ++frame_;
+    made_pixels_ = 0;
     if (frame_ % 60 != 0) return;
     // Composites go first: the texture they were made of may be freed below, and its address reused.
     for (auto it = overs_.begin(); it != overs_.end();) {

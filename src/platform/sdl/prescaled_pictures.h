@@ -2,7 +2,8 @@
 // For SDL's software renderer only: pictures kept already scaled (and nine-sliced) to the size they
 // are drawn at. Scaling with filtering is the software renderer's slowest copy; a static screen then
 // costs plain copies. A picture is scaled ahead only once it has been drawn at the same size two
-// frames running, so a tween that changes its size every frame does not fill the cache. Entries
+// frames running, so a tween that changes its size every frame does not fill the cache, and only
+// so many pixels are scaled ahead a frame (the rest wait for the next ones, drawn as before). Entries
 // unused for a few seconds, or whose picture is gone, are dropped.
 #include <SDL.h>
 
@@ -73,6 +74,7 @@ class prescaled_pictures {
     std::set<SDL_Texture*> made_;  // the pictures' scaled textures alive: only those get composites
     std::map<std::tuple<int, int, Uint32>, solid_entry> solids_;
     long long frame_ = 0;
+    long long made_pixels_ = 0;  // scaled ahead this frame
 };
 
 }  // namespace platform

@@ -89,6 +89,7 @@ void scene_renderer::draw(engine::runtime& rt) {
         finding_ = true;
         draw_scenes(rt, ctx);
         finding_ = false;
+        texts_.render_prepared();
     }
     draw_scenes(rt, ctx);
     painter_.set_covered(false);
@@ -198,6 +199,9 @@ void scene_renderer::draw_components(engine::game_object& object, const drawn_ob
         engine::component* comp = c.get();
         const long item = begin_item();
         if (finding_) {
+            if (auto* t = dynamic_cast<engine::ui::text*>(comp); t && !field)
+                if (auto request = drawn_text_request(ctx, at, t->value(), text_style::of(*t)))
+                    texts_.prepare(*request);
             SDL_Color box{0, 0, 0, 0};  // told only by a box
             if (auto* img = dynamic_cast<engine::ui::image*>(comp);
                 img && whole_canvas &&

@@ -12,6 +12,8 @@
 // frame finds the last such cover, and the drawing walk sends nothing beneath it to the renderer
 // (a full-screen panel over the menu then costs no more than the panel). When that cover is a plain
 // box, an opaque picture faded over it next (the menu's pattern) is copied already blended with it.
+// The first walk also names the frame's texts to the text cache, which renders the new ones grouped
+// by size before the drawing walk.
 #include <SDL.h>
 
 #include <memory>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace platform {
 
@@ -71,6 +72,28 @@ const rendered_text* text_cache::get(const text_request& request) {
     }
     it->second.last_used = frame_;
     return &it->second;
+}
+
+void text_cache::prepare(const text_request& request) {
+    if (request.text.empty()) return;
+    std::string key = key_of(request);
+    if (entries_.count(key)) return;
+    prepared_.emplace_back(std::move(key), request);
+}
+
+void text_cache::render_prepared() {
+    std::stable_sort(prepared_.begin(), prepared_.end(), [](const auto& a, const auto& b) {
+        const text_request &x = a.second, &y = b.second;
+        return std::tie(x.bold, x.outline, x.pixels) < std::tie(y.bold, y.outline, y.pixels);
+    });
+    for (auto& [key, request] : prepared_) {
+        if (entries_.count(key)) continue;  // the same text twice in one frame
+        rendered_text made = render(request);
+        if (!made.letters) continue;  // drawing asks again, as for any text that failed
+        made.last_used = frame_;
+        entries_.emplace(key, made);
+    }
+    prepared_.clear();
 }
 
 void text_cache::end_frame() {

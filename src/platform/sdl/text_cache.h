@@ -6,10 +6,18 @@
 // that does not fit its box, or has a word too long for its line, is rendered smaller (text_fit), down
 // to half its size, so no language is cut off or broken inside a word.
 // Entries unused for a few seconds are dropped.
+//
+// A frame may name its texts before it draws them (`prepare`, then `render_prepared`): those not kept
+// yet are then rendered together, grouped by weight, outline and size. A font resized between two
+// texts drops every glyph it had rendered, so texts of one size in a row share their letters (a list
+// of entries that shows for the first time costs a fraction of rendering it in drawing order). The
+// textures are the same either way.
 #include <SDL.h>
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/text_fit.h"
@@ -35,6 +43,10 @@ class text_cache {
 
     // Null for an empty text or when no font could be opened.
     const rendered_text* get(const text_request& request);
+    // Notes a text the frame is about to draw, unless it is kept already.
+    void prepare(const text_request& request);
+    // Renders every text noted since the last call, grouped so that each size is set once.
+    void render_prepared();
     // Ages the entries; those unused for `keep_frames` frames are freed.
     void end_frame();
 
@@ -47,6 +59,7 @@ class text_cache {
     texture_store& textures_;
     font_set& fonts_;
     std::unordered_map<std::string, rendered_text> entries_;
+    std::vector<std::pair<std::string, text_request>> prepared_;  // by key, none kept yet
     long long frame_ = 0;
     long long renders_ = 0;
 };

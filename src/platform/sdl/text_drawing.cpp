@@ -35,19 +35,26 @@ text_request text_request_for(const std::string& value, const text_style& style,
     return request;
 }
 
-engine::rect draw_text(draw_context& ctx, const drawn_object& at, const std::string& value,
-                       const text_style& style) {
-    if (value.empty() || style.size <= 0) return {};
+std::optional<text_request> drawn_text_request(const draw_context& ctx, const drawn_object& at,
+                                               const std::string& value, const text_style& style) {
+    if (value.empty() || style.size <= 0) return std::nullopt;
     const SDL_Color tint = to_sdl(style.tint, at.opacity);
-    if (tint.a == 0) return {};
+    if (tint.a == 0) return std::nullopt;
     // Rendered at the output's scale, not the object's: a tween that scales a label would otherwise
     // render it again every frame. The texture is scaled with the object instead.
-    const float px_per_unit = ctx.view.scale;
-    text_request request = text_request_for(value, style, {at.local.w, at.local.h}, px_per_unit);
+    text_request request = text_request_for(value, style, {at.local.w, at.local.h}, ctx.view.scale);
     request.color = tint;
-    const rendered_text* r = ctx.texts.get(request);
+    return request;
+}
+
+engine::rect draw_text(draw_context& ctx, const drawn_object& at, const std::string& value,
+                       const text_style& style) {
+    const std::optional<text_request> request = drawn_text_request(ctx, at, value, style);
+    if (!request) return {};
+    const rendered_text* r = ctx.texts.get(*request);
     if (!r) return {};
-    const SDL_Color opacity_only{255, 255, 255, tint.a};
+    const float px_per_unit = ctx.view.scale;
+    const SDL_Color opacity_only{255, 255, 255, request->color.a};
 
     const float w = r->width / px_per_unit, h = r->height / px_per_unit;
     float x = at.local.x + (at.local.w - w) * 0.5f;

@@ -1,6 +1,7 @@
 #pragma once
 // Draws texts: a string in a style inside a rectangle, centred vertically, aligned and wrapped
 // horizontally, with the dark outline of the game's titles when asked.
+#include <optional>
 #include <string>
 
 #include "platform/engine/ui/text.h"
@@ -25,6 +26,10 @@ struct text_style {
 // per canvas unit; the colour is the style's, before any opacity.
 text_request text_request_for(const std::string& value, const text_style& style, engine::vec2 box,
                               float px_per_unit);
+
+// What `draw_text` asks the text cache for to draw `value` on the object; none when it draws nothing.
+std::optional<text_request> drawn_text_request(const draw_context& ctx, const drawn_object& at,
+                                               const std::string& value, const text_style& style);
 
 // Answers the rectangle the letters took, in the object's units (empty when nothing was drawn).
 engine::rect draw_text(draw_context& ctx, const drawn_object& at, const std::string& value,
