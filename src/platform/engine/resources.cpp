@@ -67,9 +67,10 @@ void resources::prefetch_pictures(const std::vector<std::string>& prefixes) cons
             const std::string path = folder + name;
             if (pictures_.count(path)) continue;
             if (!prefetch_) {
-                // Workers beside the main thread, a few at most: more only fight the frame for cores.
+                // Two workers at most beside the main thread: with four the boot's longest frame was no
+                // shorter, the frames lost more to them and the boot took more CPU time in all.
                 const unsigned cores = std::thread::hardware_concurrency();
-                prefetch_ = std::make_unique<picture_prefetch>(ahead_decoder_, std::clamp(cores, 2u, 5u) - 1);
+                prefetch_ = std::make_unique<picture_prefetch>(ahead_decoder_, std::clamp(cores, 2u, 3u) - 1);
             }
             prefetch_->add(path, (fs::path(root_) / (path + ".png")).string());
         }
