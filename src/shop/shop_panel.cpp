@@ -9,6 +9,7 @@
 #include "heroes/check_add_hero.h"
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
+#include "shop/chest_odds_view.h"
 #include "shop/countdown_text.h"
 
 namespace sc = shop_catalogue;
@@ -268,6 +269,10 @@ void Shop_panel::Buy_Hero(int n) {
     }
     Save::save.food_count -= priceHero[i];
     Event_manager::addReward_event.raise(Type_Reward::hero, idHero[i]);
+}
+
+void Shop_panel::Odds(int n) {
+    if (odds) odds->Show(n);
 }
 
 void Shop_panel::ShowScroll(float value) {

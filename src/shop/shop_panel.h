@@ -17,6 +17,8 @@
 #include "shop/price_tag.h"
 #include "shop/shop_catalogue.h"
 
+class Chest_odds;
+
 class Shop_panel : public engine::component, public Initialization {
   public:
     engine::ui::text* timer_t = nullptr;
@@ -41,6 +43,7 @@ class Shop_panel : public engine::component, public Initialization {
 
     // The price tags, looked disabled while their price cannot be paid.
     std::vector<price_tag> price_tags;
+    Chest_odds* odds = nullptr;  // the odds card of the chests
 
     void on_created() override;
     void on_destroyed() override;
@@ -65,6 +68,8 @@ class Shop_panel : public engine::component, public Initialization {
     void Buy_CointBubbleGum();
     void Buy_chest(int n);
     void Buy_Hero(int n);
+    // The true odds of the next chest of kind n, before it is bought.
+    void Odds(int n);
 
     void ShowScroll(float value);
     void Open_Panel(float n);

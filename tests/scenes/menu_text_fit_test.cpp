@@ -491,6 +491,9 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
                 shop.Open_Panel(at);
                 check_screen("shop, owned heroes", s.root);
             }
+            // The odds card of a chest.
+            shop.Odds(1);
+            check_screen("chest odds", "odds_panel");
         }
         m.Close_all();
         m.Open_main_panel();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "menu/panel_manager.h"
+#include "shop/chest_odds_view.h"
 #include "shop/countdown_text.h"
 #include "shop/shop_panel.h"
 #include "shop_fixture.h"
@@ -346,6 +347,33 @@ TEST(countdown_text, shows_the_time_left_never_negative_with_its_total_hours) {
         {seconds(100 * 3600), "100:00:00"},
     };
     for (const auto& [left, text] : cases) EXPECT_EQ(countdown_text(left), text);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(shop_panel, a_chests_odds_button_shows_the_next_chests_true_odds_before_buying) {
+    player(0, 0, 0, {{0, 1, 0, 0}, {12, 1, 0, 0}});
+    Save::save.chest_chance = {60000, 6000, 3000, 1500, 800, 500, 300, 3000, 12000, 9000};
+    open_main();
+    open_shop();
+    tap("Shop_panel.Odds_2");
+    run_seconds(0.3);
+    ASSERT_TRUE(shown("odds_panel"));
+    const chest_odds::odds expected =
+        chest_odds::compute(2, Save::save.chest_chance, Save::save.list_hero, Resources_load::list_hero);
+    EXPECT_EQ(text_of("odds_t_0"), Chest_odds::percent(expected.nothing));
+    EXPECT_EQ(text_of("odds_t_6"), Chest_odds::percent(expected.hero[6]));
+    EXPECT_EQ(text_of("odds_t_10"), Chest_odds::percent(expected.new_hero));
+    EXPECT_EQ(key_of("odds_panel/Card/name_t"), "Reward.Chest_2");
+    EXPECT_EQ(Save::save.coint_count, 0) << "looking costs nothing";
+    tap("Chest_odds.Close");
+    run_seconds(0.3);
+    EXPECT_FALSE(shown("odds_panel"));
+    EXPECT_EQ(Chest_odds::percent(0), "0%");
+    EXPECT_EQ(Chest_odds::percent(0.00004), "<0.01%");
+    EXPECT_EQ(Chest_odds::percent(0.123456), "12.35%");
 }
 
 }  // namespace

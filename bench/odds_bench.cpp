@@ -1,0 +1,77 @@
+// The odds card's figures for one chest kind, as worked out when the player taps a chest's odds
+// button: every way the chest can go, summed. Beside it, as the baseline, one chest rolled by
+// chest_roll from the same profile. Profiles: a new player, and one with rarities used up whose
+// crystals come back often (the re-roll chains).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "platform/engine/random.h"
+#include "rewards/chest_roll.h"
+#include "shop/chest_odds.h"
+
+namespace {
+
+struct engine_draws : chest_roll::draws {
+    engine::random_source random{7};
+    int range(int lo, int hi) override { return random.range(lo, hi); }
+};
+
+std::vector<Hero> table_like_the_game() {
+    std::vector<Hero> table;
+    for (int id = 0; id < 119; ++id) {
+        Hero h;
+        h.id = id;
+        h.rarity = id < 12 ? 0 : 1 + (id - 12) % 6;
+        h.chest_n = id < 12 ? 0 : (id - 12) % 5;
+        table.push_back(h);
+    }
+    return table;
+}
+
+struct profile {
+    std::vector<Hero> owned;
+    std::vector<std::int32_t> weights;
+};
+
+profile profile_of(const std::vector<Hero>& table, int which) {
+    if (which == 0) return {{table[0]}, {}};
+    if (which == 2) {
+        // A player after 300 chests of kind 1 with its rarities 5 and 6 owned: the weights as the
+        // chests left them.
+        profile p{{table.begin(), table.begin() + 12}, {}};
+        for (const Hero& h : table)
+            if (h.chest_n == 1 && h.rarity >= 5) p.owned.push_back(h);
+        engine_draws draws;
+        for (int i = 0; i < 300; ++i) {
+            auto c = chest_roll::roll(1, p.weights, p.owned, table, draws);
+            p.weights.assign(c->weights_after.begin(), c->weights_after.end());
+        }
+        return p;
+    }
+    // Every rarity 5 and 6 hero of kind 1 owned, and weights that lean on them and on crystals.
+    profile p{{table.begin(), table.begin() + 12},
+              {30000, 4000, 2000, 1000, 9000, 12000, 15000, 3000, 14000, 9000}};
+    for (const Hero& h : table)
+        if (h.chest_n == 1 && h.rarity >= 5) p.owned.push_back(h);
+    return p;
+}
+
+void odds_of_a_chest(benchmark::State& state) {
+    const std::vector<Hero> table = table_like_the_game();
+    const profile p = profile_of(table, static_cast<int>(state.range(0)));
+    for (auto _ : state) benchmark::DoNotOptimize(chest_odds::compute(1, p.weights, p.owned, table));
+}
+BENCHMARK(odds_of_a_chest)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void one_rolled_chest(benchmark::State& state) {
+    const std::vector<Hero> table = table_like_the_game();
+    const profile p = profile_of(table, static_cast<int>(state.range(0)));
+    engine_draws draws;
+    for (auto _ : state) benchmark::DoNotOptimize(chest_roll::roll(1, p.weights, p.owned, table, draws));
+}
+BENCHMARK(one_rolled_chest)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,33 @@
+#include "shop/chest_odds_view.h"
+
+#include <cstdio>
+#include <string>
+
+#include "core/save.h"
+#include "data/resources_load.h"
+#include "platform/engine/game_object.h"
+
+std::string Chest_odds::percent(double chance) {
+    if (chance <= 0) return "0%";
+    if (chance < 0.0001) return "<0.01%";
+    char text[16];
+    std::snprintf(text, sizeof text, "%.2f%%", chance * 100);
+    return text;
+}
+
+void Chest_odds::Show(int kind) {
+    if (kind < 0 || kind > 4) return;
+    shown =
+        chest_odds::compute(kind, Save::save.chest_chance, Save::save.list_hero, Resources_load::list_hero);
+    if (name_t) name_t->set_key("Reward.Chest_" + std::to_string(kind));
+    const double figures[row_count] = {shown.nothing,  shown.hero[1], shown.hero[2], shown.hero[3],
+                                       shown.hero[4],  shown.hero[5], shown.hero[6], shown.tokens,
+                                       shown.cristals, shown.power,   shown.new_hero};
+    for (int i = 0; i < row_count; ++i)
+        if (auto* t = odds_t[static_cast<std::size_t>(i)]) t->set(percent(figures[i]));
+    object().set_active(true);
+}
+
+void Chest_odds::Close() {
+    object().set_active(false);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The odds card: for the next chest of a kind, before it is bought, the chance of each bonus outcome
+// and of at least one new hero, from the player's own weights (chest_odds). Worked out when it opens,
+// never per frame.
+#include <array>
+
+#include "platform/engine/component.h"
+#include "platform/engine/ui/text.h"
+#include "shop/chest_odds.h"
+
+class Chest_odds : public engine::component {
+  public:
+    // Rows: nothing, rarities 1..6, x2 tokens, bonus crystals, bonus power, at least one new hero.
+    static constexpr int row_count = 11;
+
+    engine::ui::text* name_t = nullptr;  // the chest's name
+    std::array<engine::ui::text*, row_count> odds_t{};
+    chest_odds::odds shown;
+
+    void Show(int kind);
+    void Close();
+
+    // "12.34%", "<0.01%" for a chance too small to read, "0%" for none.
+    static std::string percent(double chance);
+};
