@@ -1,7 +1,8 @@
 // The odds card's figures for one chest kind, as worked out when the player taps a chest's odds
 // button: every way the chest can go, summed. Beside it, as the baseline, one chest rolled by
-// chest_roll from the same profile. Profiles: a new player, and one with rarities used up whose
-// crystals come back often (the re-roll chains).
+// chest_roll from the same profile. Profiles: a new player (0), one with rarities used up whose
+// crystals come back often (1), the weights after 300 such chests (2), and every hero owned with all
+// the weight on the hero slots (3, the re-roll chains at their longest).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -49,6 +50,12 @@ profile profile_of(const std::vector<Hero>& table, int which) {
         }
         return p;
     }
+    if (which == 3) {
+        // Every hero owned and all the weight on the hero slots: every roll closes them one by one
+        // until the weights are put back to the base, where they are closed again.
+        return {table, {0, 1, 1, 1, 1, 1, 1, 0, 0, 0}};
+    }
+    if (which == 4) return {table, {}};  // every hero owned, the base weights
     // Every rarity 5 and 6 hero of kind 1 owned, and weights that lean on them and on crystals.
     profile p{{table.begin(), table.begin() + 12},
               {30000, 4000, 2000, 1000, 9000, 12000, 15000, 3000, 14000, 9000}};
@@ -60,9 +67,11 @@ profile profile_of(const std::vector<Hero>& table, int which) {
 void odds_of_a_chest(benchmark::State& state) {
     const std::vector<Hero> table = table_like_the_game();
     const profile p = profile_of(table, static_cast<int>(state.range(0)));
-    for (auto _ : state) benchmark::DoNotOptimize(chest_odds::compute(1, p.weights, p.owned, table));
+    chest_odds::odds last;
+    for (auto _ : state) benchmark::DoNotOptimize(last = chest_odds::compute(1, p.weights, p.owned, table));
+    state.counters["left_out"] = last.left_out;
 }
-BENCHMARK(odds_of_a_chest)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(odds_of_a_chest)->Arg(0)->Arg(2)->Arg(1)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
 
 void one_rolled_chest(benchmark::State& state) {
     const std::vector<Hero> table = table_like_the_game();
@@ -70,7 +79,7 @@ void one_rolled_chest(benchmark::State& state) {
     engine_draws draws;
     for (auto _ : state) benchmark::DoNotOptimize(chest_roll::roll(1, p.weights, p.owned, table, draws));
 }
-BENCHMARK(one_rolled_chest)->Arg(0)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(one_rolled_chest)->Arg(0)->Arg(2)->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

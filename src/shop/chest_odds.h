@@ -20,6 +20,7 @@ struct odds {
     double cristals = 0;           // bonus crystals
     double power = 0;              // a bonus power item (one that does not merge into a main one)
     double new_hero = 0;           // at least one new hero
+    double left_out = 0;           // chance of ways too rare to follow: each figure is short by at most this
 };
 
 // The odds of chest `kind` (0..4) for a player holding `stored_weights` and owning `owned`; a kind that

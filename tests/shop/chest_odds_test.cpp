@@ -27,6 +27,7 @@ struct profile {
     int kind;
     std::vector<int> owned;
     std::vector<std::int32_t> weights;  // empty: the base weights
+    bool enumerable = true;             // few enough ways to go for the draw-by-draw enumeration
 };
 
 std::vector<Hero> heroes_of(const std::vector<int>& ids) {
@@ -88,14 +89,29 @@ const std::vector<profile>& profiles() {
         p.push_back({"rarities exhausted",
                      1,
                      owned,
-                     {30000, 4000, 2000, 1000, 9000, 12000, 15000, 3000, 14000, 9000}});
+                     {30000, 4000, 2000, 1000, 9000, 12000, 15000, 3000, 14000, 9000},
+                     false});
         // Crystals likely and one rarity-4 hero left: a second crystal outcome and a second hero of
         // that rarity are rolled again.
         std::vector<int> some{0, 12};
         const std::vector<int> r4 = pool(4, 4);
         for (std::size_t i = 1; i < r4.size(); ++i) some.push_back(r4[i]);
         p.push_back(
-            {"crystals and one hero left", 4, some, {20000, 500, 500, 500, 30000, 0, 0, 6000, 30000, 12000}});
+            {"crystals and one hero left", 4, some, {20000, 500, 500, 500, 30000, 0, 0, 6000, 30000, 12000}, false});
+        // The chest puts unusable weights back to the base before its first roll.
+        p.push_back({"all weights zero", 3, {0, 5}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
+        p.push_back({"one weight only", 2, {0, 4, 9}, {0, 0, 0, 0, 0, 0, 40, 0, 0, 0}});
+        // Every rarity-3 hero of kind 2 owned, and almost all the weight on rarity 3.
+        std::vector<int> r3{0};
+        for (int id : pool(2, 3)) r3.push_back(id);
+        p.push_back({"a rarity exhausted", 2, r3, {10000, 1000, 0, 80000, 0, 0, 0, 0, 4000, 5000}, false});
+        // No hero left in any rarity: every hero slot that comes up closes and is rolled again.
+        std::vector<int> all;
+        for (const Hero& h : Resources_load::list_hero) all.push_back(h.id);
+        p.push_back({"every hero owned", 3, all, {}, false});
+        p.push_back({"every hero owned, weight on heroes only", 3, all, {0, 1, 1, 1, 1, 1, 1, 0, 0, 0}, false});
+        // A damaged profile with no hero at all: power has no one to go to.
+        p.push_back({"nothing owned", 0, {}, {30000, 9000, 4000, 2000, 1000, 500, 300, 5000, 8000, 40000}});
         return p;
     }();
     return all;
@@ -116,8 +132,12 @@ TEST_F(chest_odds_test, the_figures_match_many_seeded_chests_rolled_from_the_sam
         share(seen.nothing), share(seen.tokens), share(seen.cristals), share(seen.power),
             share(seen.new_hero);
         for (double& h : seen.hero) share(h);
-        // Within 4.5 standard errors of a share of `chests` draws.
-        expect_close(shown, seen, [](double q) { return 4.5 * std::sqrt(q * (1 - q) / chests) + 1e-4; });
+        // Within 4.5 standard errors of a share of `chests` draws, and what the odds left out as too
+        // rare to follow (a figure is short by at most that).
+        EXPECT_LT(shown.left_out, 2e-3);
+        expect_close(shown, seen, [&](double q) {
+            return 4.5 * std::sqrt(q * (1 - q) / chests) + 1e-4 + shown.left_out;
+        });
     }
 }
 
@@ -148,6 +168,7 @@ class enumeration {
             walk_main(draw + 1, crystal, false, w, p * 35.0 / 101.0);
         }
         const double power = c.cristal ? 1.0 : 66.0 / 101.0;
+        if (owned_.empty()) walk_main(draw + 1, c, false, w, p * power);
         for (const Hero& h : owned_) {
             chest next = c;
             if (!next.bonus.count(h.id)) next.main.insert(h.id);
@@ -207,6 +228,7 @@ class enumeration {
             return bonus(c, w, left - 1, 0, p);
         }
         cr::apply_found(w);
+        if (owned_.empty()) bonus(c, w, left - 1, 0, p);
         for (const Hero& h : owned_) {
             chest next = c;
             if (!next.main.count(h.id)) next.bonus.insert(h.id);
@@ -236,14 +258,16 @@ class enumeration {
     const std::vector<Hero>& owned_;
 };
 
-TEST_F(chest_odds_test, for_a_new_player_the_figures_are_the_exact_sum_over_every_way_a_chest_can_go) {
-    for (const profile& p : {profiles()[0]}) {
+TEST_F(chest_odds_test, the_figures_are_the_exact_sum_over_every_way_a_chest_can_go) {
+    for (const profile& p : profiles()) {
+        if (!p.enumerable) continue;
         SCOPED_TRACE(p.name);
         const std::vector<Hero> owned = heroes_of(p.owned);
         const chest_odds::odds shown =
             chest_odds::compute(p.kind, p.weights, owned, Resources_load::list_hero);
         enumeration every(p.kind, owned);
         every.run(cr::from_profile(p.weights));
+        EXPECT_LT(shown.left_out, 1e-12);
         expect_close(shown, every.out, [](double) { return 1e-9; });
     }
 }
@@ -256,6 +280,30 @@ TEST_F(chest_odds_test, a_new_player_never_sees_bonus_power_and_a_bad_kind_has_n
     EXPECT_GT(first.new_hero, 0.05);
     const chest_odds::odds none = chest_odds::compute(5, {}, starter, Resources_load::list_hero);
     EXPECT_EQ(none.nothing + none.new_hero + none.tokens, 0);
+}
+
+TEST_F(chest_odds_test, unusable_weights_give_the_odds_of_the_base_weights_as_the_chest_resets_them) {
+    const std::vector<Hero> owned = heroes_of({0, 13, 20});
+    const std::vector<std::int32_t> base(cr::base_weights.begin(), cr::base_weights.end());
+    const chest_odds::odds expected = chest_odds::compute(1, base, owned, Resources_load::list_hero);
+    const std::vector<std::vector<std::int32_t>> unusable{
+        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {5000, -1, 0, 0, 0, 0, 0, 0, 0, 9000}, {1, 2, 3}, {}};
+    for (const auto& w : unusable) {
+        const chest_odds::odds shown = chest_odds::compute(1, w, owned, Resources_load::list_hero);
+        expect_close(shown, expected, [](double) { return 0.0; });
+    }
+}
+
+TEST_F(chest_odds_test, with_every_hero_owned_no_chest_can_give_one_and_the_rest_still_adds_up) {
+    std::vector<Hero> all = Resources_load::list_hero;
+    for (const std::vector<std::int32_t>& w :
+         {std::vector<std::int32_t>{}, std::vector<std::int32_t>{0, 1, 1, 1, 1, 1, 1, 0, 0, 0}}) {
+        const chest_odds::odds shown = chest_odds::compute(4, w, all, Resources_load::list_hero);
+        EXPECT_EQ(shown.new_hero, 0);
+        for (double h : shown.hero) EXPECT_EQ(h, 0);
+        EXPECT_GT(shown.nothing, 0);
+        EXPECT_LE(shown.nothing + shown.tokens, 1 + 1e-12);
+    }
 }
 
 }  // namespace
