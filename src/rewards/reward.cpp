@@ -27,6 +27,10 @@ void Reward::on_visible() {
     Check_Reward();
 }
 
+void Reward::Odds() {
+    if (type_reward == Type_Reward::chest && show_odds) show_odds(reward_Excel.reward_count);
+}
+
 void Reward::Init_Reward() {
     reward_Excel = Resources_load::Show_Reward(object().sibling_index());
     // The table's check at start refuses a kind it does not know, so this reads every row.

@@ -3,6 +3,7 @@
 // threshold, and its state: locked, claimable ("Active", blue) or claimed ("Normal", orange, marked).
 // A claim is written into the profile before the reward is asked for, so a row pays once, ever.
 #include <array>
+#include <functional>
 
 #include "core/type_reward.h"
 #include "data/reward_excel.h"
@@ -35,6 +36,7 @@ class Reward : public engine::component {
     bool block_click = false;
     Reward_Excel reward_Excel;
     Type_Reward type_reward = Type_Reward::coins;
+    std::function<void(int kind)> show_odds;  // opens the odds card of a chest kind
 
     void on_created() override;
     void on_visible() override;
@@ -43,6 +45,8 @@ class Reward : public engine::component {
     void ShowReward();
     void Check_Reward();
     void Add_reward();
+    // The true odds of the row's chest, before it is claimed.
+    void Odds();
     void Block() { block_click = true; }
     void No_Block() { block_click = false; }
     bool claimed() const;

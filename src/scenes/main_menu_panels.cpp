@@ -1,6 +1,7 @@
 // The menu's panels: background, the full-screen panels, the top frame, the overlays and the notice,
 // in drawing order, and the start-up entries of their components.
 #include "menu/settings_panel.h"
+#include "shop/chest_odds_view.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
@@ -25,6 +26,7 @@ engine::scene_build build_menu_panels(engine::scene&, engine::game_object& canva
     engine::game_object& statistics_object = canvas.add_child("Statistics");
     auto& statistics = statistics_object.add_component<Statistics_panel>();
     menu_parts::menu_context menu{canvas, manager, statistics};
+    menu.odds = &menu_parts::build_chest_odds(canvas);
 
     manager.main_panel = &menu_parts::build_main_panel(menu);
     co_yield next_share();
@@ -60,6 +62,8 @@ engine::scene_build build_menu_panels(engine::scene&, engine::game_object& canva
     co_yield next_share();
     manager.language_panel_ = &menu_parts::build_language_panel(menu);
     co_yield next_share();
+    // The odds card opens over any panel; only the notice goes over it.
+    menu.odds->object().set_as_last_sibling();
     menu_parts::build_notice(canvas);
 
     // The language first, for every panel that looks up texts; then the navigator, which opens the

@@ -1,6 +1,7 @@
 #pragma once
 // The menu scene's panels, authored one group per file. Each builder adds its objects under the canvas
 // (or under the panel it is given) and wires them to the components that use them.
+#include <functional>
 #include <string>
 
 #include "menu/panel_manager.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/ui/scroll.h"
 
 class Back_anima;
+class Chest_odds;
 
 namespace game_scenes::menu_parts {
 
@@ -17,7 +19,14 @@ struct menu_context {
     engine::game_object& canvas;
     Panel_Manager& manager;
     Statistics_panel& statistics;
+    Chest_odds* odds = nullptr;  // the odds card of the chests, over every panel
 };
+
+// The odds card of a chest (hidden until a chest's odds button opens it).
+Chest_odds& build_chest_odds(engine::game_object& canvas);
+// A chest's odds button, a round "?" of `size` units.
+void odds_button(engine::game_object& parent, const std::string& name, engine::vec2 anchor,
+                 engine::vec2 position, float size, std::function<void()> action);
 
 // The full-screen background and its drifting pattern; answers the object carrying Back_anima.
 engine::game_object& build_background(engine::game_object& canvas);

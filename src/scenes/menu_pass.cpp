@@ -9,6 +9,7 @@
 #include "platform/engine/runtime.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
+#include "shop/chest_odds_view.h"
 #include "shop/pass_panel.h"
 #include "shop/pass_reward.h"
 #include "shop/pass_season.h"
@@ -66,7 +67,7 @@ pass_season read_season() {
     return season;
 }
 
-void reward_cell(engine::game_object& row, const pass_cell& reward, bool paid, int level) {
+void reward_cell(engine::game_object& row, const pass_cell& reward, bool paid, int level, Chest_odds* odds) {
     const std::string name =
         std::string("Pass_reward.Add_reward_") + (paid ? "paid_" : "free_") + std::to_string(level);
     engine::game_object& c = scene_kit::placed(
@@ -105,6 +106,12 @@ void reward_cell(engine::game_object& row, const pass_cell& reward, bool paid, i
         cell.chest_s[static_cast<std::size_t>(k)] =
             engine::runtime::current().resources().picture("Chest/Chest_" + std::to_string(k));
     cell.name_t = &text_on(c, "name_t", {0.5f, 0}, {0, 300}, {170, 90}, 34);
+    if (reward.kind == Type_Reward::chest && odds) {
+        cell.show_odds = [odds](int kind) { odds->Show(kind); };
+        // On the chest's corner, clear of the level and the lock.
+        odds_button(c, std::string("Pass_reward.Odds_") + (paid ? "paid_" : "free_") + std::to_string(level),
+                    {1, 0}, {-30, 118}, 56, [&cell] { cell.Odds(); });
+    }
 
     engine::game_object& taken = scene_kit::filled(c, "add");
     scene_kit::image(taken, "", {0.05f, 0.02f, 0.1f, 0.55f}).raycast_target = false;
@@ -207,8 +214,8 @@ engine::game_object& build_pass_panel(menu_context& menu) {
     engine::game_object& free_row = scene_kit::filled(content, "free_reward");
     engine::game_object& paid_row = scene_kit::filled(content, "pass_reward");
     for (int level_n = 0; level_n < pass_rules::cells; ++level_n) {
-        reward_cell(free_row, season.free[static_cast<std::size_t>(level_n)], false, level_n);
-        reward_cell(paid_row, season.paid[static_cast<std::size_t>(level_n)], true, level_n);
+        reward_cell(free_row, season.free[static_cast<std::size_t>(level_n)], false, level_n, menu.odds);
+        reward_cell(paid_row, season.paid[static_cast<std::size_t>(level_n)], true, level_n, menu.odds);
     }
     pass.free_reward = &free_row;
     pass.pass_reward = &paid_row;

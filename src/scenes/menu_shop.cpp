@@ -8,7 +8,6 @@
 #include "platform/engine/ui/scroll.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
-#include "shop/chest_odds_view.h"
 #include "shop/shop_panel.h"
 
 namespace game_scenes::menu_parts {
@@ -149,10 +148,8 @@ void chest_card(Shop_panel& shop, engine::game_object& content, int kind) {
     buy_button(shop, c, "Shop_panel.Buy_chest_" + k, currency::coins, sc::chest_price,
                [&shop, kind] { shop.Buy_chest(kind); });
     marker(shop, c, sc::marker_chest + kind);
-    // The chest's true odds, before it is bought.
-    engine::game_object& odds = scene_kit::placed(c, "Shop_panel.Odds_" + k, {0, 0}, {52, 52}, {76, 76});
-    scene_kit::image(odds, "UI/Question");
-    scene_kit::animated_button(odds, [&shop, kind] { shop.Odds(kind); });
+    // The chest's true odds, before it is bought: beside the chest, clear of the title.
+    odds_button(c, "Shop_panel.Odds_" + k, {1, 0}, {-62, 170}, 76, [&shop, kind] { shop.Odds(kind); });
 }
 
 struct pack {
@@ -204,51 +201,6 @@ void arrow(engine::game_object& panel, const std::string& name, const std::strin
     engine::game_object& a = scene_kit::placed(panel, name, {anchor_x, 0}, {x, list_top + 560}, {70, 110});
     scene_kit::image(a, picture).raycast_target = false;
     field = &a;
-}
-
-// The odds card over the shop's list (it goes with the shop): the chest's name, then each bonus
-// outcome's chance in the next chest.
-Chest_odds& odds_card(engine::game_object& shop_panel) {
-    engine::game_object& panel = scene_kit::filled(shop_panel, "odds_panel");
-    panel.set_active(false);
-    engine::game_object& shade = scene_kit::filled(panel, "Shade");
-    scene_kit::image(shade, "", scene_kit::dim);
-    engine::game_object& card = scene_kit::placed(panel, "Card", {0.5f, 0.5f}, {0, 0}, {940, 1560});
-    scene_kit::image(card, "UI/Panel_lilac");
-    auto& view = panel.add_component<Chest_odds>();
-    engine::game_object& name = scene_kit::placed(card, "name_t", {0.5f, 0}, {0, 100}, {600, 100});
-    view.name_t = &scene_kit::label(name, "", 60, scene_kit::ink);
-    view.name_t->bold = true;
-    engine::game_object& title = scene_kit::placed(card, "Title", {0.5f, 0}, {0, 200}, {840, 80});
-    scene_kit::label(title, "UI.Odds_Title", 40, scene_kit::ink);
-    const char* rows[Chest_odds::row_count] = {
-        "UI.Odds_Nothing",       "Hero.Rarity_1",      "Hero.Rarity_2",  "Hero.Rarity_3",
-        "Hero.Rarity_4",         "Hero.Rarity_5",      "Hero.Rarity_6",  "Reward.Token",
-        "UI.Odds_BonusCrystals", "UI.Odds_BonusPower", "UI.Odds_NewHero"};
-    for (int i = 0; i < Chest_odds::row_count; ++i) {
-        const bool last = i == Chest_odds::row_count - 1;
-        const float y = 320 + 100 * static_cast<float>(i) + (last ? 40 : 0);
-        engine::game_object& row =
-            scene_kit::placed(card, "Row_" + std::to_string(i), {0.5f, 0}, {0, y}, {840, 90});
-        scene_kit::image(row, last ? "UI/Panel_night" : "UI/Panel_dark").raycast_target = false;
-        engine::game_object& label = scene_kit::placed(row, "Label", {0, 0.5f}, {320, 0}, {580, 80});
-        auto& l = scene_kit::label(label, rows[i], 38);
-        l.bold = true;
-        l.align = engine::ui::text_align::left;
-        engine::game_object& value =
-            scene_kit::placed(row, "odds_t_" + std::to_string(i), {1, 0.5f}, {-120, 0}, {210, 80});
-        auto& v =
-            scene_kit::plain_text(value, "", 42, last ? engine::color{1, 0.84f, 0.25f, 1} : scene_kit::white);
-        v.bold = v.outline = true;
-        v.align = engine::ui::text_align::right;
-        view.odds_t[static_cast<std::size_t>(i)] = &v;
-    }
-    engine::game_object& close = scene_kit::placed(card, "Chest_odds.Close", {1, 0}, {-90, 90}, {120, 120});
-    scene_kit::image(close, "UI/Round_button");
-    engine::game_object& cross = scene_kit::filled(close, "Icon", 26, 26, 26, 26);
-    scene_kit::image(cross, "UI/Close").raycast_target = false;
-    scene_kit::animated_button(close, [&view] { view.Close(); });
-    return view;
 }
 
 }  // namespace
@@ -327,7 +279,7 @@ engine::game_object& build_shop_panel(menu_context& menu) {
     scene_kit::image(backgrounds, "UI/Button");
     scene_kit::animated_button(backgrounds, [&m] { m.Open_Shop_Backgound_panel(); });
     scene_kit::caption(backgrounds, "UI.Shop_Backgrounds", 48);
-    shop.odds = &odds_card(panel);
+    shop.odds = menu.odds;
 
     // The free gift's badge on the main panel's shop button.
     if (engine::game_object* button = find_below(*m.main_panel, "Panel_Manager.Open_shop_panel")) {

@@ -12,6 +12,7 @@
 #include "platform/engine/ui/scroll.h"
 #include "platform/engine/ui/slider.h"
 #include "rewards/rewards_panel.h"
+#include "shop/chest_odds_view.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
 
@@ -51,7 +52,7 @@ std::string kind_picture(const Reward_Excel& row) {
     return "UI/Coin";
 }
 
-void row(engine::game_object& list, int n) {
+void row(engine::game_object& list, int n, Chest_odds* odds) {
     engine::game_object& o = list.add_child("Reward.Add_reward_" + std::to_string(n));
     o.is_interface = true;
     // The face: plain until unlocked; the unlocked plate over it takes the state's colour.
@@ -106,6 +107,13 @@ void row(engine::game_object& list, int n) {
     r.name_t->align = engine::ui::text_align::left;
     r.reward_t = &text_at(o, "reward_t", {0, 0.5f}, {640, 34}, {520, 64}, 48, gold);
     r.reward_t->align = engine::ui::text_align::left;
+    const auto& table = Resources_load::reward_List.reward_list;
+    if (odds && static_cast<std::size_t>(n) < table.size() &&
+        type_reward_from_name(table[static_cast<std::size_t>(n)].reward_type) == Type_Reward::chest) {
+        r.show_odds = [odds](int kind) { odds->Show(kind); };
+        // On the chest's corner.
+        odds_button(o, "Reward.Odds_" + std::to_string(n), {0, 0.5f}, {372, -62}, 60, [&r] { r.Odds(); });
+    }
 
     engine::game_object& ok = scene_kit::placed(o, "reward_ok", {1, 0.5f}, {-110, -10}, {110, 110});
     scene_kit::image(ok, "UI/Check").raycast_target = false;
@@ -191,7 +199,7 @@ engine::game_object& build_trophy_road(menu_context& menu) {
     grid.columns = 1;
     grid.cell = {980, 220};
     scroll.content = &content;
-    for (int n = 0; n < static_cast<int>(rows.size()); ++n) row(content, n);
+    for (int n = 0; n < static_cast<int>(rows.size()); ++n) row(content, n, menu.odds);
     grid.arrange();
     road.reward_mass = &content;
     road.scrollRect = &scroll;

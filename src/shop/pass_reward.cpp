@@ -78,6 +78,10 @@ void Pass_reward::Show() {
     if (add) add->set_active(taken);
 }
 
+void Pass_reward::Odds() {
+    if (type_Reward == Type_Reward::chest && show_odds) show_odds(reward_count);
+}
+
 void Pass_reward::Add_reward() {
     if (block_click) return;
     Save_json& s = Save::save;

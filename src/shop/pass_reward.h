@@ -2,6 +2,7 @@
 // One cell of the season pass: a level's free or paid reward, its caption and icon, the lock of a
 // paid cell while the pass is not bought, the claimed mark, and the claim.
 #include <array>
+#include <functional>
 
 #include "core/type_reward.h"
 #include "platform/engine/component.h"
@@ -28,6 +29,7 @@ class Pass_reward : public engine::component {
     std::array<engine::sprite_ref, 5> chest_s{};
     bool block_click = false;
     int id = 0;
+    std::function<void(int kind)> show_odds;  // opens the odds card of a chest kind
 
     void on_created() override;
     void on_visible() override;
@@ -35,6 +37,8 @@ class Pass_reward : public engine::component {
     void Init();
     void Show();
     void Add_reward();
+    // The true odds of the cell's chest, before it is claimed.
+    void Odds();
     void Block() { block_click = true; }
     void No_Block() { block_click = false; }
 };

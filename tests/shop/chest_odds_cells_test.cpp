@@ -1,0 +1,69 @@
+// The odds card from every place a chest is given: the season pass's chest cells (free and paid, the
+// paid one also while the pass is not bought) and the trophy road's chest rows, through their odds
+// buttons in the real menu scene. The card names the chest kind, shows the figures of the next chest
+// with the heroes owned now, and costs or claims nothing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "shop/chest_odds_view.h"
+#include "shop_fixture.h"
+
+namespace {
+
+struct chest_odds_cells : shop_test::shop_fixture {
+    void expect_card_of(int kind) {
+        ASSERT_TRUE(shown("odds_panel"));
+        EXPECT_EQ(key_of("odds_panel/Card/name_t"), "Reward.Chest_" + std::to_string(kind));
+        EXPECT_EQ(key_of("odds_panel/Card/Note"), "UI.Odds_Note");
+        const chest_odds::odds expected = chest_odds::compute(kind, Save::save.chest_chance,
+                                                              Save::save.list_hero, Resources_load::list_hero);
+        EXPECT_EQ(text_of("odds_t_0"), Chest_odds::percent(expected.nothing));
+        EXPECT_EQ(text_of("odds_t_1"), Chest_odds::percent(expected.hero[1]));
+        EXPECT_EQ(text_of("odds_t_8"), Chest_odds::percent(expected.cristals));
+        EXPECT_EQ(text_of("odds_t_10"), Chest_odds::percent(expected.new_hero));
+        tap("Chest_odds.Close");
+        run_seconds(0.3);
+        EXPECT_FALSE(shown("odds_panel"));
+    }
+};
+
+TEST_F(chest_odds_cells, the_pass_chest_cells_open_the_odds_of_their_chest_kind_and_claim_nothing) {
+    player(0, 0, 0, {{0, 1, 0, 0}, {12, 1, 0, 0}});
+    Save::save.chest_chance = {50000, 7000, 3000, 1500, 800, 500, 300, 4000, 12000, 9000};
+    open_main();
+    tap("Panel_Manager.Open_pass_panel");
+    run_frames(10);
+    ASSERT_TRUE(shown("pass_panel"));
+    // Level 5: a chest of kind 0 in the free row, of kind 3 in the paid row (the pass not bought).
+    struct cell {
+        const char* button;
+        int kind;
+    };
+    for (const cell& c : {cell{"Pass_reward.Odds_free_5", 0}, cell{"Pass_reward.Odds_paid_5", 3}}) {
+        SCOPED_TRACE(c.button);
+        tap(c.button);
+        run_seconds(0.3);
+        expect_card_of(c.kind);
+    }
+    EXPECT_FALSE(Save::save.pass_free_reward_add[5]);
+    EXPECT_FALSE(Save::save.pass_active_reward_add[5]);
+    // Only chest cells have the button.
+    EXPECT_EQ(find("Pass_reward.Odds_free_0"), nullptr);
+}
+
+TEST_F(chest_odds_cells, a_trophy_road_chest_row_opens_the_odds_of_its_chest_while_still_locked) {
+    player(0, 0, 0);
+    open_main();
+    tap("Panel_Manager.Open_rewards_panel");
+    run_frames(10);
+    ASSERT_TRUE(shown("rewards_panel"));
+    // Row 1 is a chest of kind 0 at 60 trophies; the player has none.
+    tap("Reward.Odds_1");
+    run_seconds(0.3);
+    expect_card_of(0);
+    EXPECT_FALSE(Save::save.reward_add[1]);
+    EXPECT_EQ(find("Reward.Odds_0"), nullptr);
+}
+
+}  // namespace
