@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "core/event_manager.h"
 #include "core/save.h"
 #include "data/resources_load.h"
 #include "platform/engine/game_object.h"
@@ -13,6 +14,10 @@ std::string Chest_odds::percent(double chance) {
     char text[16];
     std::snprintf(text, sizeof text, "%.2f%%", chance * 100);
     return text;
+}
+
+void Chest_odds::on_created() {
+    listen_while_visible<&Chest_odds::Close>(Event_manager::open_main_panel_event);
 }
 
 void Chest_odds::Show(int kind) {

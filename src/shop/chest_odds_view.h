@@ -1,7 +1,7 @@
 #pragma once
 // The odds card: for the next chest of a kind, before it is bought, the chance of each bonus outcome
 // and of at least one new hero, from the player's own weights (chest_odds). Worked out when it opens,
-// never per frame.
+// never per frame. It goes when the player goes back to the main panel.
 #include <array>
 
 #include "platform/engine/component.h"
@@ -16,6 +16,8 @@ class Chest_odds : public engine::component {
     engine::ui::text* name_t = nullptr;  // the chest's name
     std::array<engine::ui::text*, row_count> odds_t{};
     chest_odds::odds shown;
+
+    void on_created() override;
 
     void Show(int kind);
     void Close();
