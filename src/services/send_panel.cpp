@@ -6,6 +6,7 @@
 #include "platform/engine/runtime.h"
 #include "platform/mail/mail_address.h"
 #include "platform/mail/mail_service.h"
+#include "services/feedback_quota.h"
 
 namespace {
 // Cut at a UTF-8 character boundary, never inside one.
@@ -32,8 +33,12 @@ void Send_panel::Show() {
     if (input_text) input_text->set_value("");
 }
 
+bool Send_panel::sending() const {
+    return feedback_quota::of(engine::runtime::current())->in_flight;
+}
+
 void Send_panel::Send_start() {
-    if (sending_) return;
+    if (sending()) return;
     const std::string mail = input_mail ? trimmed(input_mail->value()) : std::string();
     const std::string text = input_text ? input_text->value() : std::string();
     if (mail.empty() || trimmed(text).empty()) {
@@ -46,7 +51,8 @@ void Send_panel::Send_start() {
         return;
     }
     engine::runtime& rt = engine::runtime::current();
-    if (sent_once_ && rt.time().unscaled_time - last_sent_ < seconds_between_mails) {
+    const auto quota = feedback_quota::of(rt);
+    if (quota->sent_once && rt.time().unscaled_time - quota->last_sent < seconds_between_mails) {
         engine::log::info("Send_panel: one message a minute");
         send_failed_event.raise();
         return;
@@ -69,18 +75,27 @@ void Send_panel::ISend(const std::string& reply_to, const std::string& message) 
     m.reply_to = reply_to;
     m.subject = rt.localization().text("Send.Head");
     m.body = rt.localization().text("Send.Info_body") + " " + message;
-    sending_ = true;
-    platform::send_for<Send_panel>(*this, m, [](Send_panel& p, const std::string& error) { p.sent(error); });
+    // The quota hears the answer even when this panel is gone by then; the notice only when it is not.
+    const auto quota = feedback_quota::of(rt);
+    quota->in_flight = true;
+    const engine::handle<Send_panel> to(*this);
+    auto done = [&rt, quota, to](const std::string& error) {
+        quota->in_flight = false;
+        if (error.empty()) {
+            quota->sent_once = true;
+            quota->last_sent = rt.time().unscaled_time;
+        }
+        rt.services().post<Send_panel>(to, [error](Send_panel& p) { p.sent(error); });
+    };
+    if (platform::mail_service* mail = platform::mail()) return mail->send(m, std::move(done));
+    done("no mail service");
 }
 
 void Send_panel::sent(const std::string& error) {
-    sending_ = false;
     if (!error.empty()) {
         engine::log::warning("Send_panel: the message was not sent: " + error);
         send_failed_event.raise();
         return;
     }
-    sent_once_ = true;
-    last_sent_ = engine::runtime::current().time().unscaled_time;
     Event_manager::send_event.raise();
 }

@@ -3,7 +3,7 @@
 // Unlike the first design, which said "sent" while nothing was sent (and whose mail routine would have
 // mailed any text to any address the player typed), the mail always goes to the `feedback_recipient`
 // setting; the player's address is only its Reply-To and must be one plain address; the message is
-// capped; one mail a minute at most; "sent" (send_event) is raised only once the relay accepted the
+// capped; one mail a minute at most, for the whole run (services/feedback_quota.h); "sent" (send_event) is raised only once the relay accepted the
 // mail. A field left empty or not one plain address raises no_send_event ("fill in"); a mail that could
 // not go (the relay refused or was unreachable, no relay set, a second one within the minute) raises
 // send_failed_event, the "not sent, try later" notice, and the panel stays open.
@@ -27,13 +27,9 @@ class Send_panel : public engine::component {
 
     void Show();
     void Send_start();
-    bool sending() const { return sending_; }
+    bool sending() const;
 
   private:
     void ISend(const std::string& reply_to, const std::string& message);
     void sent(const std::string& error);
-
-    bool sending_ = false;
-    bool sent_once_ = false;
-    double last_sent_ = 0;  // real time of the last accepted mail
 };

@@ -2,7 +2,8 @@
 # The long fuzzing run: every fuzzer of a build, side by side, SECONDS each (600 by default), each on
 # a copy of its corpus in tests/fuzz/corpus. Prints the inputs each one tried and the total; stops
 # with the failing input when one finds a fault. With --merge, the inputs that reach new code are
-# merged back into tests/fuzz/corpus (minimized by libFuzzer), to be committed.
+# merged back into tests/fuzz/corpus (minimized by libFuzzer), to be committed. A failing input is
+# kept in ./fuzz-findings.
 # Usage: tests/fuzz/run_long.sh BUILD_DIR [SECONDS] [--merge]
 set -euo pipefail
 build=$(realpath "$1")
@@ -38,7 +39,8 @@ for name in "${names[@]}"; do
     failed=1
     tail -n 40 "$work/$name/log"
     ls "$work/$name"/crash-* "$work/$name"/timeout-* "$work/$name"/oom-* 2>/dev/null || true
-    cp "$work/$name"/crash-* "$work/$name"/timeout-* "$work/$name"/oom-* . 2>/dev/null || true
+    mkdir -p fuzz-findings
+    cp "$work/$name"/crash-* "$work/$name"/timeout-* "$work/$name"/oom-* fuzz-findings/ 2>/dev/null || true
   fi
   printf '%-18s %12s inputs  %s\n' "$name" "$runs" "$status"
   if [ "$merge" = --merge ] && [ "$status" = ok ]; then

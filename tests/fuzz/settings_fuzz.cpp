@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/engine/log.h"
@@ -14,7 +15,16 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool muted = (engine::log::set_muted(true), true);
     (void)muted;
-    static const std::string path = "settings_fuzz." + std::to_string(::getpid()) + ".json";
+    // One scratch file per process, in the temporary directory, removed when the fuzzer ends.
+    static const std::string path = [] {
+        std::string p = (std::filesystem::temp_directory_path() /
+                         ("zelk_settings_fuzz." + std::to_string(::getpid()) + ".json"))
+                            .string();
+        static std::string removed_at_exit;
+        removed_at_exit = p;
+        std::atexit([] { std::remove(removed_at_exit.c_str()); });
+        return p;
+    }();
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return 0;
     std::fwrite(data, 1, size, f);

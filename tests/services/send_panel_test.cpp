@@ -102,6 +102,44 @@ TEST_F(send_panel_test, the_message_goes_to_the_feedback_mailbox_with_the_player
     EXPECT_EQ(peer.mails().size(), 1u);
 }
 
+// The menu, with its feedback panel, is built anew after every mini-game; the minute between mails
+// is the run's, not the panel's, and a mail still on its way when the panel goes still counts.
+TEST_F(send_panel_test, the_minute_between_mails_holds_across_a_rebuilt_panel) {
+    mail_peer peer;
+    ASSERT_TRUE(peer.up());
+    relay(peer);
+    auto rebuild_panel = [this] {
+        panel->object().destroy();
+        run_frames(1);
+        engine::game_object& o = rt.scenes().current()->create("Send_panel");
+        panel = &o.add_component<Send_panel>();
+        panel->input_mail = mail_field;
+        panel->input_text = text_field;
+    };
+    mail_field->set_value("player@example.org");
+    text_field->set_value("Sent as the menu closes");
+    panel->Send_start();
+    rebuild_panel();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (panel->sending() && std::chrono::steady_clock::now() < until) {
+        run_frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+    }
+    ASSERT_EQ(peer.mails().size(), 1u);
+    EXPECT_EQ(sent.count, 0);  // its panel was gone when the relay answered
+
+    rebuild_panel();
+    send("player@example.org", "Straight after");
+    EXPECT_EQ(failed.count, 1);
+    EXPECT_EQ(peer.mails().size(), 1u);
+
+    run_seconds(Send_panel::seconds_between_mails + 1);
+    rebuild_panel();
+    send("player@example.org", "A minute later");
+    EXPECT_EQ(sent.count, 1);
+    EXPECT_EQ(peer.mails().size(), 2u);
+}
+
 struct refused_case {
     const char* name;
     const char* address;
