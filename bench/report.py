@@ -12,11 +12,13 @@ import sys
 work = sys.argv[1]
 UNIT = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3, "s": 1.0}
 median = {}  # benchmark name -> seconds of real time per iteration, median of the repetitions
+counters = {}  # benchmark name -> its user counters, from the median row
 median_entry = {}  # benchmark name -> its median aggregate, counters and all
 for path in sorted(glob.glob(os.path.join(work, "*.json"))):
     for b in json.load(open(path))["benchmarks"]:
         if b.get("aggregate_name") == "median":
             median[b["run_name"]] = b["real_time"] * UNIT[b["time_unit"]]
+            counters[b["run_name"]] = {k: v for k, v in b.items() if isinstance(v, (int, float))}
             median_entry[b["run_name"]] = b
 startup = {}
 for line in open(os.path.join(work, "startup.txt")):
@@ -68,6 +70,12 @@ figure("frame: main menu standing still", "main_menu_standing_still")
 figure("frame: reward panel, chest bursting", "reward_panel_chest_bursting")
 ratio("chest bursting ÷ idle menu", "reward_panel_chest_bursting", "main_menu_standing_still", "per frame")
 figure("frame: hero list scrolled", "hero_list_frames/iterations:482")
+figure("frame: season pass scrolled 0 to 70", "pass_panel_scrolled/1/iterations:482", "mean; its counters give the worst")
+for name in ("pass_panel_scrolled/1/iterations:482",):
+    if name in counters:
+        c = counters[name]
+        rows.append(("season pass: worst frame, main-thread CPU", show(c["worst_cpu_ms"] / 1e3),
+                     f"{c['over_8ms_cpu'] * 100:.1f}% of frames over 8 ms of CPU, {c['over_8ms'] * 100:.1f}% over 8 ms on the wall clock"))
 figure("frame: 1000 objects, engine only", "frame_of_a_scene/1000/0")
 idle_menu = "menu_frames_with_nothing_pending/iterations:1200"
 busy_menu = "menu_frames_with_a_report_mailing_and_a_probe_hanging/iterations:1200"
@@ -92,6 +100,9 @@ ratio("save ÷ raw flushed write", "save_game_full_profile/real_time", "raw_writ
 figure("load: the whole profile", "load_game_full_profile/real_time")
 figure("chest roll, the new-game odds", "roll_a_chest/0", "kinds 0-4 in turn")
 figure("chest roll, odds moving with each roll", "roll_a_chest/1", "the weights after each roll kept")
+figure("chest odds, a new player", "odds_of_a_chest/0", "every way a chest of kind 1 can go")
+figure("chest odds, after 300 chests", "odds_of_a_chest/2", "rarities 5 and 6 owned")
+figure("chest odds, every hero owned", "odds_of_a_chest/4", "over the work budget: ways rarer than a bound left out")
 figure("physics: step of 300 bodies, ours", "scene_step_300_bodies")
 figure("physics: step of 300 bodies, raw Box2D", "raw_box2d_step_300_bodies")
 ratio("ours ÷ raw Box2D", "scene_step_300_bodies", "raw_box2d_step_300_bodies", "per step")

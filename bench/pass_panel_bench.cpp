@@ -1,0 +1,57 @@
+// The season pass opened and scrolled along its whole track, from level 0 to level 70, with the
+// software renderer at the window's default size (540 x 960): one frame (update and draw) per
+// iteration, the panel opened afresh from the main panel for every pass of 4 s of scrolling. The
+// player is at level 0 with the pass bought and the first free rewards claimed, so claimed, claimable
+// and locked cells come by. The argument: the software renderer's shortcuts on (1) or off (0).
+// ZELK_BENCH_TRACE=1 prints the frames over 6 ms.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "menu/panel_manager.h"
+#include "shop/pass_panel.h"
+#include "software_frames.h"
+
+namespace {
+
+constexpr const char* player = R"({"new_game": true, "pass_5": true, "language_n": 0, "name_hero": "Mia",
+    "price_pass": 50, "lv_pass_count": 0, "buy_pass": true,
+    "pass_free_reward_add": [true, true, true, true, true, true, true, true, true, true, true, true],
+    "list_hero": [{"id": 0, "booty": 0, "power_lv": 1, "power": 0, "rarity": 0, "class_n": 0,
+    "chest_n": 0, "statistics": [1, 1, 1, 1]}]})";
+
+void pass_panel_scrolled(benchmark::State& state) {
+    bench_frames::menu_run run("zelk_pass_bench", player);
+    platform::headless_backend offscreen(run.rt.resources().root() + "/fonts", 540, 960);
+    engine::game_object* manager_object = run.find("Panel_Manager");
+    engine::game_object* pass_object = run.find("Pass_panel");
+    if (!manager_object || !pass_object || !offscreen.draw(run.rt)) {
+        state.SkipWithError("no menu, no season pass or no software renderer");
+        return;
+    }
+    offscreen.renderer()->set_shortcuts(state.range(0) != 0);
+    auto& manager = *manager_object->get_component<Panel_Manager>();
+    auto& pass = *pass_object->get_component<Pass_panel>();
+    constexpr long frames_per_pass = 240;  // level 0 to level 70 in four seconds
+    bench_frames::frame_times times;
+    long frame = 0;
+    for (auto _ : state) {
+        const long step = frame % (frames_per_pass + 1);
+        if (step == 0) {  // a new pass: from the main panel, the track opens afresh at level 0
+            manager.Open_main_panel();
+            manager.Open_pass_panel();
+        } else if (pass.scrollbar) pass.scrollbar->set_value(static_cast<float>(step) / frames_per_pass);
+        const bench_frames::frame_time t = bench_frames::timed_frame(run, offscreen);
+        times.add(t);
+        if (std::getenv("ZELK_BENCH_TRACE") && t.wall_ms > 6)
+            std::fprintf(stderr, "frame %ld step %ld: %.2f ms (CPU %.2f ms)\n", frame, step, t.wall_ms, t.cpu_ms);
+        ++frame;
+    }
+    times.report(state);
+}
+BENCHMARK(pass_panel_scrolled)->Arg(0)->Arg(1)->Iterations(2 * 241)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
