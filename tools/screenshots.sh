@@ -18,11 +18,14 @@ mkdir -p "$out"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Plays the script on standard input, then writes NAME.png into OUT_DIR.
+# Plays the script on standard input, then writes NAME.png into OUT_DIR. With window=1 the game runs
+# in a real window under a virtual X server (xvfb-run) rather than headless.
 screen() {
   local name=$1
+  local run=("$zelk" --headless)
+  [ "${window:-0}" = 1 ] && run=(xvfb-run -a -s "-screen 0 1080x1920x24" "$zelk")
   { cat; echo "screenshot $work/$name.png"; } > "$work/$name.txt"
-  "$zelk" --headless --script "$work/$name.txt" --data-dir "$work/data-$name" --seed "${seed:-7}" \
+  "${run[@]}" --script "$work/$name.txt" --data-dir "$work/data-$name" --seed "${seed:-7}" \
     --clock 2027-01-05T21:07:03Z 2> "$work/$name.log" || { cat "$work/$name.log" >&2; exit 1; }
   convert "$work/$name.png" -resize 270x480 -strip -colors 256 -define png:compression-level=9 "PNG8:$out/$name.png"
   echo "$out/$name.png"
@@ -81,21 +84,32 @@ panels=(
   "statistics:Panel_Manager.Open_statistics_panel"
   "color_name:Panel_Manager.Open_statistics_panel Panel_Manager.Open_color_name_panel"
   "heroes:Panel_Manager.Open_hero_panel"
-  "shop:Panel_Manager.Open_shop_panel"
-  "backgrounds:Panel_Manager.Open_shop_panel Panel_Manager.Open_Shop_Backgound_panel"
-  "pass:Panel_Manager.Open_pass_panel"
   "mini_games:Panel_Manager.Open_event_panel"
-  "free_prizes:Panel_Manager.Open_ads_panel"
   "rules:Panel_Manager.Open_menu_panel Panel_Manager.Open_rules_panel"
   "feedback:Panel_Manager.Open_menu_panel Panel_Manager.Open_Send_panel"
 )
-for n in 0 1 2; do
-  for entry in "${panels[@]}"; do
+# The shop, a chest's odds, the background shop, the season pass and the ad offers are taken in the
+# real window.
+window_panels=(
+  "shop:Panel_Manager.Open_shop_panel"
+  "odds:Panel_Manager.Open_shop_panel Shop_panel.Odds_0"
+  "backgrounds:Panel_Manager.Open_shop_panel Panel_Manager.Open_Shop_Backgound_panel"
+  "pass:Panel_Manager.Open_pass_panel"
+  "free_prizes:Panel_Manager.Open_ads_panel"
+)
+panel_screens() {  # LANGUAGE ENTRY...
+  local n=$1
+  shift
+  for entry in "$@"; do
     panel=${entry%%:*}
     taps=""
     for button in ${entry#*:}; do taps+=$'tap '"$button"$'\nwait 0.6\n'; done
     { first_run_setup "$n"; printf '%s' "$taps"; } | screen "${panel}_$n"
   done
+}
+for n in 0 1 2; do
+  panel_screens "$n" "${panels[@]}"
+  window=1 panel_screens "$n" "${window_panels[@]}"
 done
 
 # The hero screens in English, Russian and Korean, from a prepared collection: the list, an owned hero

@@ -39,7 +39,8 @@ engine::game_object& build_ads_panel(menu_context& menu) {
     ads.set_active(false);
     engine::game_object& card = overlay_card(ads, {900, 1180});
     panel_title(card, "Title", "UI.FreePrizes", 30, card_title_width, 60, 150);
-    engine::game_object& info = scene_kit::placed(card, "Info", {0.5f, 0}, {0, 215}, {800, 80});
+    // Below a title that takes two lines (Russian), with room between them.
+    engine::game_object& info = scene_kit::placed(card, "Info", {0.5f, 0}, {0, 236}, {800, 80});
     scene_kit::label(info, "UI.Ads_Info", 40, scene_kit::ink).bold = true;
 
     for (int n = 0; n < Ads_panel::prize_count; ++n) {
