@@ -100,6 +100,8 @@ std::shared_ptr<engine::sprite> decode_picture(const std::string& file) {
 std::shared_ptr<engine::sprite> decode_picture_quietly(const std::string& file) {
     std::string error, warning;
     auto s = decode(file, error, warning);
+    // A worker is no thread of SDL's: the error text SDL kept for it would outlive the thread.
+    if (!error.empty()) SDL_TLSCleanup();
     // Anything to tell is told by the main thread's own decode of it.
     return error.empty() && warning.empty() ? s : nullptr;
 }

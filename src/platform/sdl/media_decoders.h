@@ -15,7 +15,8 @@
 namespace platform {
 
 std::shared_ptr<engine::sprite> decode_picture(const std::string& file);
-// The same, safe on any thread: it logs nothing and answers null for a picture it would log about.
+// The same, for worker threads: it logs nothing, answers null for a picture it would log about, and
+// leaves SDL no per-thread state behind.
 std::shared_ptr<engine::sprite> decode_picture_quietly(const std::string& file);
 std::shared_ptr<engine::sound_clip> decode_sound(const std::string& file);
 
