@@ -1,6 +1,7 @@
 // The season pass opened and scrolled along its whole track, from level 0 to level 70, with the
 // software renderer at the window's default size (540 x 960): one frame (update and draw) per
-// iteration, the panel opened afresh from the main panel for every pass of 4 s of scrolling. The
+// iteration (the opening and each scroll step timed within the frame they happen in), the panel
+// opened afresh from the main panel for every pass of 4 s of scrolling. The
 // player is at level 0 with the pass bought and the first free rewards claimed, so claimed, claimable
 // and locked cells come by. The argument: the software renderer's shortcuts on (1) or off (0).
 // ZELK_BENCH_TRACE=1 prints the frames over 6 ms.
@@ -38,14 +39,18 @@ void pass_panel_scrolled(benchmark::State& state) {
     long frame = 0;
     for (auto _ : state) {
         const long step = frame % (frames_per_pass + 1);
-        if (step == 0) {  // a new pass: from the main panel, the track opens afresh at level 0
-            manager.Open_main_panel();
-            manager.Open_pass_panel();
-        } else if (pass.scrollbar) pass.scrollbar->set_value(static_cast<float>(step) / frames_per_pass);
-        const bench_frames::frame_time t = bench_frames::timed_frame(run, offscreen);
+        const bench_frames::frame_time t = bench_frames::timed_frame(run, offscreen, [&] {
+            if (step == 0) {  // a new pass: from the main panel, the track opens afresh at level 0
+                manager.Open_main_panel();
+                manager.Open_pass_panel();
+            } else if (pass.scrollbar) {
+                pass.scrollbar->set_value(static_cast<float>(step) / frames_per_pass);
+            }
+        });
         times.add(t);
         if (std::getenv("ZELK_BENCH_TRACE") && t.wall_ms > 6)
-            std::fprintf(stderr, "frame %ld step %ld: %.2f ms (CPU %.2f ms)\n", frame, step, t.wall_ms, t.cpu_ms);
+            std::fprintf(stderr, "frame %ld step %ld: %.2f ms (CPU %.2f ms)\n", frame, step, t.wall_ms,
+                         t.cpu_ms);
         ++frame;
     }
     times.report(state);

@@ -71,9 +71,12 @@ inline double thread_cpu_ms() {
     return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
 }
 
-inline frame_time timed_frame(menu_run& run, platform::headless_backend& offscreen) {
+// `input`, run first, stands for what the frame's input does (a tap that opens a panel, a drag).
+inline frame_time timed_frame(menu_run& run, platform::headless_backend& offscreen,
+                              const std::function<void()>& input = {}) {
     const auto start = std::chrono::steady_clock::now();
     const double cpu_start = thread_cpu_ms();
+    if (input) input();
     run.rt.frame(1.0f / 60);
     benchmark::DoNotOptimize(offscreen.draw(run.rt));
     return {std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count(),
