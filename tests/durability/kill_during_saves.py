@@ -4,7 +4,7 @@
     kill_during_saves.py ZELK COUNT [SEED]
 
 Each round starts from the same prepared profile and plays the same session (levels the starter up,
-buys chests with coins and opens them, levels again) under strace, which records every byte the game
+buys chests with coins and opens them, plays a mini-game from the menu, levels again) under strace, which records every byte the game
 writes and every rename it completes. The game is killed either after a random time or by strace at
 the entry of a random fsync or rename, so kills land both between saves and inside them. Then:
 
@@ -86,9 +86,20 @@ def chest_steps(prefix):
     return len(json.load(open(dump))["steps"])
 
 
+def planet_defence():
+    """A mini-game from the menu and back: planet defence, left alone, is lost within 15 s and pays its
+    coins and the hero's trophies, saved as the game ends."""
+    return ["tap Panel_Manager.Open_event_panel", "wait 0.5", "tap Game_Panel.ClickScroll_1", "wait 1",
+            "tap Game_Panel.Chose_4", "wait 0.3", "tap Game_Panel.PlayMiniGame", "wait 2.2",
+            "expect scene Mini_game_4", "wait 15", "expect visible endGame_panel",
+            "tap Base_miniGame.Exit", "wait 3", "expect scene Main", "wait 0.5"]
+
+
 session = ["wait 0.5"] + level_up(2)
-for _ in range(3):
+for _ in range(2):
     session += buy_chest(chest_steps(session))
+session += planet_defence()
+session += buy_chest(chest_steps(session))
 session += level_up(1)
 
 LINE = re.compile(r'^(\d+) +(\w+)\((.*)\) += (-?\d+|\?)')
