@@ -2,8 +2,8 @@
 //  - one fixed step (0.02 s of game time: the games' logic, the physics, the frame's updates) of each
 //    course scene, the hero playing (the climber stacking crates), beside the same scene paused (the
 //    frame without game time) as the baseline;
-//  - a whole game simulated headless as fast as it goes: the runner's scripted win (three full leaps
-//    a piece, about 53 s of game) and the flying course left to itself for its whole 60 seconds;
+//  - a whole game simulated headless as fast as it goes: the runner's scripted win (two full leaps
+//    every 16 units, about 55 s of game) and the flying course left to itself for its whole 60 seconds;
 //  - one frame of the runner drawn by the software renderer at 540 x 960, beside the menu's frame.
 #include <benchmark/benchmark.h>
 
@@ -97,7 +97,8 @@ BENCHMARK(course_fixed_step)
     ->ArgNames({"scene", "paused"})
     ->Unit(benchmark::kMicrosecond);
 
-// The runner's win: a full leap (held 0.45 s) from x 3, 10 and 17 of each piece.
+// The runner's win: a full leap (held 0.45 s) from x 3 and 10 of each 16 units, over the eight pieces
+// and the six stretches of the closing part after them.
 void runner_scripted_win(benchmark::State& state) {
     game_run run;
     double game_seconds = 0;
@@ -112,14 +113,15 @@ void runner_scripted_win(benchmark::State& state) {
             state.SkipWithError("no runner");
             return;
         }
-        const float width = course->get_component<Game_3>()->spacing;
-        constexpr float leaps[] = {3, 10, 17};
+        constexpr float width = Game_3::spacing;
+        constexpr float leaps[] = {3, 10};
+        constexpr int stretches = Game_3::placed + 6;
         int next = 0;
         long release_at = -1, frames = 0;
         while (!run.over() && frames < 90 * 60) {
             const float x = hero->world_position().x;
-            const float leap = width * static_cast<float>(next / 3 + 1) + leaps[next % 3];
-            if (next < 24 && x >= leap) {
+            const float leap = width * static_cast<float>(next / 2 + 1) + leaps[next % 2];
+            if (next < 2 * stretches && x >= leap) {
                 Click_Game::down_click_event.raise();
                 release_at = frames + 27;
                 ++next;

@@ -77,6 +77,19 @@ std::string read_items(const json& list, std::vector<course_item>& out, std::siz
     return {};
 }
 
+// A piece stands between its neighbours, 16 units apart: nothing of it may reach outside x 0 to 16 of
+// its own frame, or it would overlap them (a little rounding is allowed).
+std::string outside_piece(const std::vector<course_item>& items) {
+    constexpr float rounding = 0.001f;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const course_item& it = items[i];
+        const float left = it.at.x - it.size.x / 2, right = it.at.x + it.size.x / 2;
+        if (left < -rounding || right > course_limits::piece_width + rounding)
+            return "item " + std::to_string(i) + " reaches outside the piece's 16 units";
+    }
+    return {};
+}
+
 // --- Reachability -------------------------------------------------------------------------------
 
 struct surface {
@@ -148,7 +161,7 @@ std::string check_walking(const course_data& c, reach r) {
     if (!c.pieces.empty()) {
         // Each piece must be crossed on its own, from level ground before it to level ground after it,
         // since the random course may put it anywhere.
-        const float w = c.piece_width;
+        const float w = course_limits::piece_width;
         for (std::size_t i = 0; i < c.pieces.size(); ++i) {
             const course_piece& p = c.pieces[i];
             for (std::size_t h = 0; h <= p.harder.size(); ++h) {
@@ -252,15 +265,9 @@ course_load read_course(std::string_view json_text) {
         return out;
     }
     if (doc.contains("piece_width")) {
-        const json& w = doc["piece_width"];
-        const double width = w.is_number() ? w.get<double>() : 0.0;
-        if (!(width >= course_limits::min_piece_width && width <= course_limits::max_piece_width)) {
-            out.problem = "\"piece_width\" is not a number from " +
-                          std::to_string(static_cast<int>(course_limits::min_piece_width)) + " to " +
-                          std::to_string(static_cast<int>(course_limits::max_piece_width));
-            return out;
-        }
-        c.piece_width = static_cast<float>(width);
+        // The spacing is the game's, not the file's: a course that asks for another is not ours.
+        out.problem = "\"piece_width\" is not a course setting: the pieces stand 16 units apart";
+        return out;
     }
     if (doc.contains("pieces")) {
         const json& pieces = doc["pieces"];
@@ -279,6 +286,10 @@ course_load read_course(std::string_view json_text) {
                 out.problem = "piece " + std::to_string(i) + ": " + p;
                 return out;
             }
+            if (auto p = outside_piece(piece.items); !p.empty()) {
+                out.problem = "piece " + std::to_string(i) + ": " + p;
+                return out;
+            }
             if (j.contains("harder")) {
                 const json& harder = j["harder"];
                 if (!harder.is_array() || harder.size() > course_limits::max_harder) {
@@ -288,7 +299,9 @@ course_load read_course(std::string_view json_text) {
                 }
                 for (std::size_t h = 0; h < harder.size(); ++h) {
                     std::vector<course_item> items;
-                    if (auto p = read_items(harder[h], items, total); !p.empty()) {
+                    std::string p = read_items(harder[h], items, total);
+                    if (p.empty()) p = outside_piece(items);
+                    if (!p.empty()) {
                         out.problem =
                             "piece " + std::to_string(i) + " harder " + std::to_string(h + 1) + ": " + p;
                         return out;
@@ -298,7 +311,7 @@ course_load read_course(std::string_view json_text) {
             }
             if (j.contains("gift")) {
                 engine::vec2 at;
-                if (auto p = read_point(j["gift"], course_limits::max_piece_width, at); !p.empty()) {
+                if (auto p = read_point(j["gift"], course_limits::piece_width * 4, at); !p.empty()) {
                     out.problem = "piece " + std::to_string(i) + ": \"gift\" " + p;
                     return out;
                 }

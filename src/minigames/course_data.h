@@ -30,7 +30,7 @@ struct course_item {
     engine::vec2 size{};  // width and height, world units
 };
 
-// One platform of the random course: items in its own frame, from x 0 to the course's piece width.
+// One platform of the random course: items in its own frame, from x 0 to course_limits::piece_width.
 // `harder` holds the same platform made harder, step by step (wider gaps, longer spikes, taller
 // thorns, narrower stones): the random course shows the harder ones farther along.
 struct course_piece {
@@ -46,7 +46,6 @@ struct course_data {
     engine::vec2 start{};
     std::vector<course_item> items;
     std::vector<course_piece> pieces;  // only the random course has them
-    float piece_width = 16;            // how far apart the random course puts its pieces
 };
 
 struct course_load {
@@ -60,8 +59,7 @@ inline constexpr std::size_t max_pieces = 32;
 inline constexpr float max_coordinate = 5000;
 inline constexpr float max_size = 1000;
 inline constexpr std::size_t max_harder = 3;  // harder versions of one piece
-inline constexpr float min_piece_width = 8;
-inline constexpr float max_piece_width = 64;
+inline constexpr float piece_width = 16;      // the random course puts its pieces 16 units apart
 }  // namespace course_limits
 
 // Reads the JSON text of a course; nothing is trusted: kinds, sizes, counts and numbers are checked.

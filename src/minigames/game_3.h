@@ -1,8 +1,9 @@
 #pragma once
-// The random course: at the start it shows 8 of its 13 platforms, each once, in random order `spacing`
-// units apart, with time bonuses on the 2nd, 4th and 6th, and puts the hero at the start. On top of
-// that the course grows harder with distance: a platform that comes in harder versions shows the
-// version for its place, the easiest on the first places and the hardest on the last.
+// The random course: at the start it shows 8 of its 13 platforms, each once, in random order 16 units
+// apart (x = 16, 32, ... 128), with time bonuses on the 2nd, 4th and 6th, and puts the hero at the
+// start. On top of that the course grows harder with distance: a platform that comes in harder
+// versions shows the version for its place, the easiest on the first places and the hardest on the
+// last.
 #include <vector>
 
 #include "minigames/game.h"
@@ -13,10 +14,10 @@
 class Game_3 : public Game {
   public:
     static constexpr int placed = 8;
+    static constexpr float spacing = 16;
 
     engine::handle<engine::game_object> hero;
     engine::vec3 start_pos{};
-    float spacing = 16;  // scene value: the length of one platform
     std::vector<engine::handle<engine::game_object>> platform;
     std::vector<engine::handle<engine::game_object>> gift;  // gift[i] belongs to platform[i]
     // tiers[i]: the versions of platform[i], easiest first; none when it comes in one version only.

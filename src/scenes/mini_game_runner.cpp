@@ -41,7 +41,6 @@ void build_runner_game(engine::scene& scene, engine::game_object& canvas) {
     auto& game = course.add_component<Game_3>();
     game.hero = &c.hero;
     game.start_pos = {c.course.start.x, c.course.start.y, 0};
-    game.spacing = c.course.piece_width;
     for (std::size_t i = 0; i < c.course.pieces.size(); ++i) {
         const course_piece& piece = c.course.pieces[i];
         engine::game_object& p = c.world.add_child("platform_" + std::to_string(i));

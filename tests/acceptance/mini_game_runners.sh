@@ -53,7 +53,7 @@ PY
     echo "expect scene Mini_game_$n"
     # With ZELK_SCREENSHOTS set (tools/screenshots.sh), a picture mid-course and one of the result.
     presses "$n" "$speed" "$work/look_$n.json" |
-      awk -v shot="${ZELK_SCREENSHOTS:+$ZELK_SCREENSHOTS/course_$n$doubled.png}" -v at="$(( n == 5 ? 75 : n == 6 ? 24 : 20 ))" \
+      awk -v shot="${ZELK_SCREENSHOTS:+$ZELK_SCREENSHOTS/course_$n$doubled.png}" -v at="$(( n == 5 ? 75 : n == 6 ? 24 : 13 ))" \
         '{ print } /^release/ { if (++r == at && shot != "") { print "screenshot " shot } }'
     cat <<SCRIPT
 wait 5

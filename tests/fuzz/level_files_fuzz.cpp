@@ -28,6 +28,13 @@ void check_items(const std::vector<course_item>& items, std::size_t& total) {
     }
 }
 
+// A piece's items stay within its 16 units (give or take the reader's rounding allowance).
+void check_inside_piece(const std::vector<course_item>& items) {
+    for (const course_item& it : items)
+        check(it.at.x - it.size.x / 2 >= -0.01f &&
+              it.at.x + it.size.x / 2 <= course_limits::piece_width + 0.01f);
+}
+
 void read_as_course(std::string_view text) {
     const course_load load = read_course(text);
     check(load.course.has_value() == load.problem.empty());
@@ -35,14 +42,17 @@ void read_as_course(std::string_view text) {
     const course_data& c = *load.course;
     check(within(c.start, course_limits::max_coordinate));
     check(c.pieces.size() <= course_limits::max_pieces);
-    check(c.piece_width >= course_limits::min_piece_width && c.piece_width <= course_limits::max_piece_width);
     std::size_t total = 0;
     check_items(c.items, total);
     for (const course_piece& p : c.pieces) {
         check_items(p.items, total);
+        check_inside_piece(p.items);
         check(p.harder.size() <= course_limits::max_harder);
-        for (const auto& harder : p.harder) check_items(harder, total);
-        if (p.gift) check(within(*p.gift, course_limits::max_piece_width));
+        for (const auto& harder : p.harder) {
+            check_items(harder, total);
+            check_inside_piece(harder);
+        }
+        if (p.gift) check(within(*p.gift, course_limits::piece_width * 4));
     }
     check(total <= course_limits::max_items);
     (void)check_course(c);

@@ -8,6 +8,7 @@
 
 #include "minigames/course_bot.h"
 #include "minigames/flappy_bird.h"
+#include "minigames/game_3.h"
 #include "minigames/hero_box.h"
 #include "minigames/runner.h"
 
@@ -33,16 +34,19 @@ struct course_win : course_scene {
     }
 };
 
-// Three full leaps a piece, from x 3, 10 and 17 of each piece: the rhythm every piece, in every
-// version, is built on.
+// Two full leaps every 16 units, from x 3 and x 10 of each: the rhythm every piece, in every version,
+// and every stretch of the closing part after them are built on, up to the finish.
 TEST_F(course_win, the_runner_clears_every_layout_of_the_random_course) {
     for (int seed : {1, 2, 3, 7, 11, 42}) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         open(2, seed);
-        const float width = course.piece_width;
+        float finish = 0;
+        for (const course_item& it : course.items)
+            if (it.kind == course_kind::finish) finish = it.at.x;
         std::vector<float> leaps;
-        for (int i = 0; i < 8; ++i)
-            for (float x : {3.0f, 10.0f, 17.0f}) leaps.push_back(width * static_cast<float>(i + 1) + x);
+        for (float from = Game_3::spacing; from + Game_3::spacing <= finish; from += Game_3::spacing)
+            for (float x : {3.0f, 10.0f}) leaps.push_back(from + x);
+        ASSERT_GT(leaps.size(), 2u * Game_3::placed);  // the closing part comes after the pieces
         std::size_t next = 0;
         long release_at = -1;
         const bool won = play([&] {

@@ -4,6 +4,7 @@
 // come down safely, so the course grows harder farther along.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -26,7 +27,7 @@ float safe_share(const course_test::reach_result& r) {
 TEST_F(runner_course, every_version_of_every_piece_is_crossed_by_the_runners_jumps) {
     open(2);
     ASSERT_GE(course.pieces.size(), 8u);
-    const float w = course.piece_width;
+    const float w = Game_3::spacing;
     std::vector<float> share_by_version(3, 0), pieces_by_version(3, 0);
     for (std::size_t i = 0; i < course.pieces.size(); ++i) {
         const course_piece& piece = course.pieces[i];
@@ -52,6 +53,66 @@ TEST_F(runner_course, every_version_of_every_piece_is_crossed_by_the_runners_jum
         RecordProperty("safe_jumps_version_" + std::to_string(v), std::to_string(mean));
         std::printf("version %zu: %.1f %% of the jumps tried come down safely\n", v, 100.0 * mean);
     }
+}
+
+// One 16-unit stretch between level ground, as on every place of the course, from a run-up to just
+// past its end: what the runner's jumps make of it.
+course_test::reach_result cross_alone(std::vector<course_item> items) {
+    const float w = Game_3::spacing;
+    items.push_back({course_kind::ground, {-4, -0.5f}, {8, 1}});
+    items.push_back({course_kind::ground, {w + 4, -0.5f}, {8, 1}});
+    return runner_reach(items, {-1, 0.4f}, w + 1);
+}
+
+// After the eighth piece the course runs on to the finish through a closing part of its own, the same
+// every time: 16-unit stretches on the pieces' rhythm, each opening with a save point as the pieces do,
+// and no easier than the pieces' hardest versions.
+TEST_F(runner_course, the_closing_part_is_crossed_and_as_hard_as_the_hardest_pieces) {
+    open(2);
+    float finish = 0;
+    for (const course_item& it : course.items)
+        if (it.kind == course_kind::finish) finish = it.at.x;
+    float hardest = 0;
+    for (const course_piece& piece : course.pieces) {
+        ASSERT_EQ(piece.harder.size(), 2u);
+        hardest += safe_share(cross_alone(piece.harder.back()));
+    }
+    hardest /= static_cast<float>(course.pieces.size());
+    const float w = Game_3::spacing;
+    float closing = 0;
+    int stretches = 0;
+    for (float from = w * (Game_3::placed + 1); from + w <= finish; from += w) {
+        SCOPED_TRACE("the stretch from x " + std::to_string(from));
+        std::vector<course_item> items;
+        int saves = 0, obstacles = 0;
+        for (course_item it : course.items) {
+            if (it.at.x < from || it.at.x >= from + w) continue;
+            if (it.kind == course_kind::save) {
+                EXPECT_FLOAT_EQ(it.at.x, from + 1.5f);  // where each piece has its save point
+                ++saves;
+            }
+            obstacles += it.kind == course_kind::death || it.kind == course_kind::pillar ||
+                         it.kind == course_kind::crash || it.kind == course_kind::platform;
+            it.at.x -= from;
+            items.push_back(it);
+        }
+        EXPECT_EQ(saves, 1);
+        // A pit shows as a break in the ground; anything else stands on it.
+        const auto grounds = std::count_if(
+            items.begin(), items.end(), [](const course_item& it) { return it.kind == course_kind::ground; });
+        EXPECT_GE(obstacles + static_cast<int>(grounds) - 1, 2) << "two obstacles, one at each leap";
+        const auto r = cross_alone(items);
+        EXPECT_TRUE(r.reached);
+        closing += safe_share(r);
+        ++stretches;
+    }
+    ASSERT_GE(stretches, 5);
+    closing /= static_cast<float>(stretches);
+    std::printf(
+        "closing part: %d stretches, %.1f %% of the jumps tried come down safely (the pieces' "
+        "hardest versions %.1f %%)\n",
+        stretches, 100.0 * closing, 100.0 * hardest);
+    EXPECT_LE(closing, hardest);
 }
 
 // The items the scene shows, in the course's frame, read back from the world's objects.
@@ -93,7 +154,7 @@ TEST_F(runner_course, every_laid_out_course_can_be_run_from_start_to_finish) {
         for (std::size_t n = 0; n < game->platform.size(); ++n) {
             const engine::game_object* p = game->platform[n].get();
             if (!p->active_self()) continue;
-            const int slot = static_cast<int>(p->position.x / course.piece_width) - 1;
+            const int slot = static_cast<int>(p->position.x / Game_3::spacing) - 1;
             for (std::size_t t = 0; t < game->tiers[n].size(); ++t) {
                 if (!game->tiers[n][t]->active_self()) continue;
                 EXPECT_EQ(static_cast<int>(t), Game_3::tier_for(slot, 3)) << "slot " << slot;

@@ -37,17 +37,21 @@ def clouds(x0, x1, step, low, high):
 
 
 # --- Mini_game_2: the runner's random course ------------------------------------------------------
-# Every piece is 26 units long and begins with a save point on level ground. A full jump (held 0.4 s)
-# from x 3, 10 and 17 of the piece clears it, so a player who learns the rhythm runs it clean; the time
-# bonuses float at the top of the first leap. Each obstacle is laid out around that leap so that a
-# take-off up to MARGIN units early or late still clears it; the random course shows a piece's easy
-# version first and its harder ones farther along, where the margins are narrower: the pits wider, the
-# spikes longer, the thorns taller, the bridges and stones shorter.
+# Game_3 puts eight of the thirteen pieces 16 units apart, from x 16 to x 144. Every piece is 16 units
+# long and begins with a save point on level ground. A full jump (held 0.4 s) from x 3 and another
+# from x 10 of the piece clear it, so a player who learns the rhythm runs it clean; the time bonuses
+# float at the top of the first leap. Each obstacle is laid out around its leap so that a take-off up
+# to MARGIN units early or late still clears it; the random course shows a piece's easy version first
+# and its harder ones farther along, where the margins are narrower: the pits wider, the spikes
+# longer, the thorns taller, the bridges and stones shorter. After the eighth piece a closing stretch
+# of our own, the same every time, on the same rhythm and harder still, carries the run on to the
+# finish, so a clean run takes most of the minute.
 HERO = 0.4  # half the hero's height: where its centre stands on a surface
 FOOT = 0.32  # half the runner's flat sole (its bottom corners are cut off)
-PIECE = 26
-LEAPS = (3.0, 10.0, 17.0)
+PIECE = 16   # Game_3's spacing: each piece fits from x 0 to x 16 of its own frame
+LEAPS = (3.0, 10.0)
 MARGINS = (1.1, 0.8, 0.55)  # units either side of the leap, by version: ±0.24 s, ±0.18 s, ±0.12 s
+CLOSING_MARGIN = 0.45       # the closing stretch: ±0.1 s
 SLACK = 0.05                # kept between the hero's box and what it clears
 
 
@@ -121,62 +125,67 @@ def bridge(kind, L1, L2, m):
     return (a, b), item(kind, (c0 + c1) / 2, -0.25, c1 - c0, 0.5)
 
 
-def runner_piece(kind, m, stone):
-    L1, L2, L3 = LEAPS
+def runner_piece(kind, m, stone=1.2):
+    """One 16-unit stretch in its own frame: a save point, then an obstacle at each of the two leaps."""
+    L1, L2 = LEAPS
     S = item("save", 1.5, HERO)
-    if kind == "pits":
-        return [S] + grounds([pit(L1, m), pit(L2, m), pit(L3, m)])
-    if kind == "spikes":
-        return [S] + grounds([]) + [spikes_for(L, m) for L in LEAPS]
-    if kind == "thorns":
-        return [S] + grounds([]) + [thorn_for(L, m) for L in LEAPS]
-    if kind == "thorn_spikes_pit":
-        return [S] + grounds([pit(L3, m)]) + [thorn_for(L1, m), spikes_for(L2, m)]
-    if kind == "spikes_pit_thorn":
-        return [S] + grounds([pit(L2, m)]) + [spikes_for(L1, m), thorn_for(L3, m)]
-    if kind == "pit_thorn_spikes":
-        return [S] + grounds([pit(L1, m)]) + [thorn_for(L2, m), spikes_for(L3, m)]
+    one = {
+        "pit": lambda L: ([pit(L, m)], []),
+        "spikes": lambda L: ([], [spikes_for(L, m)]),
+        "thorn": lambda L: ([], [thorn_for(L, m)]),
+        "wide_thorn": lambda L: ([], [thorn_for(L, m, 1.6)]),
+    }
     if kind in ("crash", "ledge"):
         span, deck = bridge("crash" if kind == "crash" else "platform", L1, L2, m)
-        return [S] + grounds([span, pit(L3, m)]) + [deck]
-    if kind in ("crash_late", "ledge_late"):
-        span, deck = bridge("crash" if kind == "crash_late" else "platform", L2, L3, m)
-        return [S] + grounds([pit(L1, m), span]) + [deck]
+        return [S] + grounds([span]) + [deck]
     if kind == "blink":
-        # Pits with a blinking stone in them: the leap clears them; the stone is there to tempt.
-        out = [S] + grounds([pit(L1, m), pit(L2, m)]) + [spikes_for(L3, m)]
-        for L in (L1, L2):
+        # Pits with a blinking stone in each: the leap clears them; the stone is there to tempt.
+        out = [S] + grounds([pit(L1, m), pit(L2, m)])
+        for L in LEAPS:
             a, b = pit(L, m)
             out.append(item("blink", (a + b) / 2, -0.25, stone, 0.5))
         return out
-    if kind == "wide_thorns":
-        return [S] + grounds([]) + [thorn_for(L, m, 1.6) for L in LEAPS]
-    if kind == "spike_pits":
-        return [S] + grounds([pit(L2, m)]) + [spikes_for(L1, m), spikes_for(L3, m)]
-    raise ValueError(kind)
+    first, second = kind.split("+")
+    breaks, things = [], []
+    for name, L in ((first, L1), (second, L2)):
+        b, t = one[name](L)
+        breaks += b
+        things += t
+    return [S] + grounds(breaks) + things
 
 
-RUNNER_PIECES = ["pits", "spikes", "thorns", "thorn_spikes_pit", "spikes_pit_thorn", "pit_thorn_spikes",
-                 "crash", "ledge", "crash_late", "blink", "wide_thorns", "spike_pits", "ledge_late"]
+RUNNER_PIECES = ["pit+pit", "spikes+spikes", "thorn+thorn", "thorn+spikes", "spikes+pit", "pit+thorn",
+                 "crash", "ledge", "thorn+pit", "blink", "wide_thorn+wide_thorn", "pit+spikes",
+                 "spikes+thorn"]
 STONES = (2.0, 1.6, 1.2)
+PLACED = 8  # Game_3 lays out eight pieces
+# The closing stretch after the random part, from x 144: six stretches of our own, every one at the
+# closing margin, each opening with a save point as the pieces do.
+CLOSING = ["thorn+pit", "crash", "spikes+thorn", "pit+wide_thorn", "ledge", "thorn+thorn"]
 
 
 def runner_pieces():
     gift = [6.3, 7.6]
     pieces = []
-    for n, kind in enumerate(RUNNER_PIECES):
+    for kind in RUNNER_PIECES:
         versions = [runner_piece(kind, m, stone) for m, stone in zip(MARGINS, STONES)]
         pieces.append({"items": versions[0], "harder": versions[1:], "gift": gift})
     return pieces
 
 
+def shifted(items, dx):
+    return [dict(it, at=[round(it["at"][0] + dx, 3), it["at"][1]]) for it in items]
+
+
 def runner_course():
-    end = PIECE * 9
-    items = [ground(-8, PIECE), item("save", 2, HERO), ground(end, end + 32), item("finish", end + 5, HERO),
-             item("death", end / 2, -9, end + 60, 2)]
+    closing_at = PIECE * (PLACED + 1)  # x 144, where the eighth piece ends
+    end = closing_at + PIECE * len(CLOSING)
+    items = [ground(-8, PIECE), item("save", 2, HERO)]
+    for n, kind in enumerate(CLOSING):
+        items += shifted(runner_piece(kind, CLOSING_MARGIN), closing_at + PIECE * n)
+    items += [ground(end, end + 32), item("finish", end + 5, HERO), item("death", end / 2, -9, end + 60, 2)]
     items += clouds(-4, end + 32, 9, 3, 8)
-    return {"controller": "Runner", "start": [2, HERO], "piece_width": PIECE, "items": items,
-            "pieces": runner_pieces()}
+    return {"controller": "Runner", "start": [2, HERO], "items": items, "pieces": runner_pieces()}
 
 
 # --- Mini_game_5: the flying course -----------------------------------------------------------------
