@@ -11,6 +11,7 @@ namespace {
 
 constexpr const char* hero_table_asset = "data/heroes";
 constexpr const char* trophy_road_asset = "data/trophy_road";
+constexpr const char* season_asset = "data/season_pass";
 
 // The cache pattern of every lookup: load on first use, keep what was found.
 template <typename Ref, std::size_t N, typename Load>
@@ -44,6 +45,7 @@ void Resources_load::Init() {
     if (!read_tables()) return;
     Load_Hero();
     reward_List = reward_Excel_List;
+    season = *season_table;
 }
 
 bool Resources_load::read_tables() {
@@ -70,6 +72,21 @@ bool Resources_load::read_tables() {
     if (auto problem = check_trophy_road_table(reward_Excel_List, hero_Excel_List); !problem.empty()) {
         stop_start("the trophy-road table is damaged: " + problem);
         return false;
+    }
+    // The season is read whole or not at all: a pass half read would hand out what was never meant.
+    if (!season_table) {
+        pass_season read;
+        std::string problem = "no engine runtime to read it from";
+        if (engine::runtime::has_current()) {
+            const auto text = engine::runtime::current().resources().text(season_asset);
+            problem = text ? read_pass_season(*text, static_cast<int>(hero_Excel_List.Hero_list.size()), read)
+                           : "the data file is missing";
+        }
+        if (!problem.empty()) {
+            stop_start(std::string("the season ") + season_asset + ".json is damaged: " + problem);
+            return false;
+        }
+        season_table = read;
     }
     return true;
 }
@@ -160,6 +177,7 @@ int Resources_load::Count_Chest_Hero(int n) {
 void Resources_load::unload() {
     list_hero.clear();
     reward_List = {};
+    season = {};
     hero_sprite = {};
     icon_hero_sprite = {};
     icon_box_sprite = {};

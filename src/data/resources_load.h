@@ -4,6 +4,7 @@
 // Pictures and clips are looked up by path on first use and kept for the rest of the run; a missing
 // one leaves its entry empty, and the next lookup tries again. Every lookup is static.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "data/table_check.h"
 #include "platform/engine/component.h"
 #include "platform/engine/sprite.h"
+#include "shop/pass_season.h"
 
 class Resources_load : public engine::component, public Initialization {
   public:
@@ -27,20 +29,22 @@ class Resources_load : public engine::component, public Initialization {
     static constexpr int bad_table_exit_code = 3;
 
     // The tables, handed in when the scene is authored. Left empty, Init reads them from the data
-    // files "data/heroes" and "data/trophy_road" of the assets.
+    // files "data/heroes", "data/trophy_road" and "data/season_pass" of the assets.
     Hero_excel_list hero_Excel_List;
     Reward_Excel_List reward_Excel_List;
+    std::optional<pass_season> season_table;
 
     static inline std::vector<Hero> list_hero;  // the hero templates, index = hero id
     static inline Reward_Excel_List reward_List;
+    static inline pass_season season;  // the rewards of the season pass's 142 cells
     static inline std::array<engine::sprite_ref, hero_limit> hero_sprite;
     static inline std::array<engine::sprite_ref, hero_limit> icon_hero_sprite;
     static inline std::array<engine::sprite_ref, badge_limit> icon_box_sprite;
     static inline std::array<engine::sprite_ref, background_limit> background;
     static inline std::array<engine::clip_ref, clip_limit> clip;
 
-    // Reads and checks both tables; a table that fails its check is logged as an error naming the
-    // row and stops the start (the program exits with bad_table_exit_code). Runs once per process:
+    // Reads and checks the three tables; a table that fails its check is logged as an error naming
+    // the row and stops the start (the program exits with bad_table_exit_code). Runs once per process:
     // a second Init leaves the built list as it is, so ids keep matching positions.
     void Init() override;
     void Load_Hero();

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "data/resources_load.h"
-#include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
@@ -54,17 +53,6 @@ engine::ui::slider& bar_on(engine::game_object& parent, const std::string& name,
     bar.track = {0.1f, 0.05f, 0.2f, 0.85f};
     bar.fill = {0.55f, 0.35f, 0.95f, 1};
     return bar;
-}
-
-pass_season read_season() {
-    pass_season season;
-    const auto text = engine::runtime::current().resources().text("data/season_pass");
-    const std::string problem =
-        text ? read_pass_season(*text, static_cast<int>(Resources_load::list_hero.size()), season)
-             : std::string("the file is missing");
-    if (!problem.empty())
-        engine::log::error("Pass_panel: the season data/season_pass.json cannot be used: " + problem);
-    return season;
 }
 
 void reward_cell(engine::game_object& row, const pass_cell& reward, bool paid, int level, Chest_odds* odds) {
@@ -210,7 +198,8 @@ engine::game_object& build_pass_panel(menu_context& menu) {
     scroll.content = &content;
     segments(content, "line_active_mass", free_row_y, pass.line_active_mass);
     segments(content, "n_line_active_mass", paid_row_y, pass.n_line_active_mass);
-    const pass_season season = read_season();
+    // Read and checked with the other tables at start: a damaged season never gets this far.
+    const pass_season& season = Resources_load::season;
     engine::game_object& free_row = scene_kit::filled(content, "free_reward");
     engine::game_object& paid_row = scene_kit::filled(content, "pass_reward");
     for (int level_n = 0; level_n < pass_rules::cells; ++level_n) {

@@ -1,4 +1,5 @@
-// The shipped content: the hero table and the trophy road as the game's rules expect them.
+// The shipped content: the hero table, the trophy road and the season's cells as the game's rules
+// expect them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "core/type_reward.h"
 #include "data/table_check.h"
 #include "data/table_reader.h"
+#include "shop/pass_season.h"
 
 namespace {
 
@@ -114,6 +116,26 @@ TEST_F(content, the_trophy_road_pays_every_few_games_early_and_more_rarely_later
         return rows[last].booty_count - rows[first].booty_count_prev;
     };
     EXPECT_GE(span(rows.size() - quarter, rows.size() - 1), 3 * span(0, quarter - 1));
+}
+
+TEST_F(content, the_season_reads_clean_with_every_reward_kind_every_chest_and_heroes_of_the_table) {
+    pass_season season;
+    ASSERT_EQ(read_pass_season(asset("season_pass.json"), static_cast<int>(heroes.Hero_list.size()), season),
+              "");
+    std::set<Type_Reward> kinds;
+    std::set<int> chest_kinds, season_heroes;
+    for (const auto* row : {&season.free, &season.paid})
+        for (const pass_cell& c : *row) {
+            kinds.insert(c.kind);
+            if (c.kind == Type_Reward::chest) chest_kinds.insert(c.count);
+            if (c.kind == Type_Reward::hero) season_heroes.insert(c.count);
+        }
+    EXPECT_EQ(kinds, (std::set<Type_Reward>{Type_Reward::chest, Type_Reward::hero, Type_Reward::cristal,
+                                            Type_Reward::power, Type_Reward::coins, Type_Reward::token,
+                                            Type_Reward::multiplier, Type_Reward::bubbleGum}));
+    EXPECT_EQ(chest_kinds, (std::set<int>{0, 1, 2, 3, 4}));
+    ASSERT_FALSE(season_heroes.empty());
+    for (int id : season_heroes) EXPECT_EQ(heroes.Hero_list.at(static_cast<std::size_t>(id)).id, id);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Resources_load: the hero templates and the trophy road built once, a damaged table stopping the
-// start, and the cached picture and sound lookups.
+// Resources_load: the hero templates, the trophy road and the season built once, a damaged table
+// stopping the start, and the cached picture and sound lookups.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,6 +25,14 @@ Reward_Excel_List road_rows(int rows) {
     return t;
 }
 
+// The season file: every cell `cell` but the paid row's last, which is `last_paid`.
+std::string season_text(const std::string& cell, const std::string& last_paid) {
+    std::string row;
+    for (int level = 0; level < 71; ++level) row += (level ? "," : "") + cell;
+    std::string paid = row.substr(0, row.size() - cell.size()) + last_paid;
+    return R"({"free": [)" + row + R"(], "paid": [)" + paid + "]}";
+}
+
 struct resources_load : test_support::engine_fixture {
     test_support::log_capture log;
     void SetUp() override { Resources_load::unload(); }
@@ -35,6 +43,7 @@ TEST_F(resources_load, builds_one_template_per_row_indexed_by_id) {
     Resources_load loader;
     loader.hero_Excel_List = hero_rows(5);
     loader.reward_Excel_List = road_rows(3);
+    loader.season_table = pass_season{};
     loader.Init();
     ASSERT_EQ(Resources_load::list_hero.size(), 5u);
     EXPECT_EQ(Resources_load::list_hero[4], (Hero{4, 0, 1, 0, 1, 4, 0, {1, 2, 3, 4}}));
@@ -62,6 +71,7 @@ TEST_F(resources_load, a_damaged_table_stops_the_start_naming_the_row) {
     road.hero_Excel_List = hero_rows(5);
     road.reward_Excel_List = road_rows(3);
     road.reward_Excel_List.reward_list[2].reward_count = 7;  // hero 7 is not in a five-row table
+    road.season_table = pass_season{};
     road.Init();
     EXPECT_TRUE(
         log.contains("error", "the trophy-road table is damaged: row 2: hero 7 is not in the hero table"));
@@ -86,16 +96,34 @@ TEST_F(resources_load, reads_the_tables_from_the_data_files_of_the_assets) {
     EXPECT_TRUE(Resources_load::list_hero.empty());
 
     assets.write("data/trophy_road.json", R"({"reward_list": []})");
+    const std::string coins = R"({"reward_type": "coins", "reward_count": 5})";
+    // A season is taken whole or not at all, and the start stops on one that is damaged: here hero 1
+    // of a one-hero table, in the last cell.
+    assets.write("data/season_pass.json",
+                 season_text(coins, R"({"reward_type": "hero", "reward_count": 1})"));
+    Resources_load broken_season;
+    broken_season.Init();
+    EXPECT_TRUE(log.contains(
+        "error", "the season data/season_pass.json is damaged: paid level 70: no hero 1; the game cannot start"));
+    EXPECT_EQ(rt.exit_code(), Resources_load::bad_table_exit_code);
+    EXPECT_TRUE(Resources_load::list_hero.empty());
+    EXPECT_EQ(Resources_load::season.free[0].count, 0);
+
+    assets.write("data/season_pass.json",
+                 season_text(coins, R"({"reward_type": "hero", "reward_count": 0})"));
     Resources_load loader;
     loader.Init();
     ASSERT_EQ(Resources_load::list_hero.size(), 1u);
     EXPECT_EQ(Resources_load::list_hero[0].chest_n, 2);
+    EXPECT_EQ(Resources_load::season.free[70].count, 5);
+    EXPECT_EQ(Resources_load::season.paid[70].kind, Type_Reward::hero);
 }
 
 TEST_F(resources_load, counts_heroes_by_rarity_and_by_chest_kind) {
     Resources_load loader;
     loader.hero_Excel_List = hero_rows(7);  // rarities 0,1,2,0,1,2,0; chests 0,1,0,1,0,1,0
     loader.reward_Excel_List = road_rows(1);
+    loader.season_table = pass_season{};
     loader.Init();
     EXPECT_EQ(Resources_load::Count_Rarity_Hero(0), 3);
     EXPECT_EQ(Resources_load::Count_Rarity_Hero(2), 2);

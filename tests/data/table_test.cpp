@@ -1,11 +1,14 @@
-// Reading the two tables from their data files, and the checks that stop a start on a damaged table.
+// Reading the tables from their data files (heroes, trophy road, the season's cells), and the checks
+// that stop a start on a damaged table.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "data/table_check.h"
 #include "data/table_reader.h"
+#include "shop/pass_season.h"
 
 namespace {
 
@@ -136,6 +139,76 @@ TEST(table_check, the_trophy_road_names_the_broken_row) {
     Reward_Excel_List mixed_case = road(1);
     mixed_case.reward_list[0].reward_type = "BubbleGUM";
     EXPECT_EQ(check_trophy_road_table(mixed_case, heroes(1)), "");
+}
+
+// A season of coins with a chest of kind 4 and hero 118 in the paid row, as the file holds it.
+nlohmann::json season_doc() {
+    nlohmann::json doc;
+    for (const char* row : {"free", "paid"})
+        for (int level = 0; level <= 70; ++level)
+            doc[row].push_back({{"reward_type", "coins"}, {"reward_count", 10 + level}});
+    doc["paid"][2] = {{"reward_type", "Chest"}, {"reward_count", 4}};
+    doc["paid"][70] = {{"reward_type", "hero"}, {"reward_count", 118}};
+    return doc;
+}
+
+TEST(pass_season, a_sound_season_is_read_cell_by_cell) {
+    pass_season s;
+    ASSERT_EQ(read_pass_season(season_doc().dump(), 119, s), "");
+    EXPECT_EQ(s.free[0].kind, Type_Reward::coins);
+    EXPECT_EQ(s.free[70].count, 80);
+    EXPECT_EQ(s.paid[2].kind, Type_Reward::chest);
+    EXPECT_EQ(s.paid[2].count, 4);
+    EXPECT_EQ(s.paid[70].kind, Type_Reward::hero);
+    EXPECT_EQ(s.paid[70].count, 118);
+}
+
+TEST(pass_season, a_damaged_season_is_refused_whole_naming_the_cell) {
+    using json = nlohmann::json;
+    struct damage {
+        std::function<void(json&)> apply;
+        const char* problem;
+    };
+    const damage cases[] = {
+        {[](json& d) { d = json::array(); }, "not a JSON object"},
+        {[](json& d) { d.erase("paid"); }, "no list \"paid\""},
+        {[](json& d) { d["free"].erase(70); }, "\"free\" has 70 cells, not 71"},
+        {[](json& d) { d["paid"].push_back(d["paid"][0]); }, "\"paid\" has 72 cells, not 71"},
+        {[](json& d) { d["free"][4] = 7; }, "free level 4: not an object"},
+        {[](json& d) { d["free"][9]["reward_type"] = "gold"; }, "free level 9: no reward of kind gold"},
+        {[](json& d) { d["paid"][9]["reward_type"] = "pass"; }, "paid level 9: no reward of kind pass"},
+        {[](json& d) { d["paid"][5] = {{"reward_type", "hero"}, {"reward_count", 119}}; },
+         "paid level 5: no hero 119"},
+        {[](json& d) { d["paid"][5] = {{"reward_type", "hero"}, {"reward_count", -1}}; },
+         "paid level 5: no hero -1"},
+        {[](json& d) { d["free"][60]["reward_count"] = -5; }, "free level 60: amount -5 is out of range"},
+        {[](json& d) { d["free"][60]["reward_count"] = 0; }, "free level 60: amount 0 is out of range"},
+        {[](json& d) { d["free"][61] = {{"reward_type", "cristal"}, {"reward_count", 1000001}}; },
+         "free level 61: amount 1000001 is out of range"},
+        {[](json& d) { d["free"][61]["reward_count"] = 4294967296LL; },
+         "free level 61: amount 4294967296 is out of range"},
+        {[](json& d) { d["free"][62]["reward_count"] = 2.5; }, "free level 62: no whole reward_count"},
+        {[](json& d) { d["paid"][2]["reward_count"] = 5; }, "paid level 2: no chest of kind 5"},
+        {[](json& d) { d["paid"][2]["reward_count"] = -1; }, "paid level 2: no chest of kind -1"},
+    };
+    const pass_season before = [] {
+        pass_season s;
+        s.free[0] = {Type_Reward::power, 77};
+        return s;
+    }();
+    for (const damage& c : cases) {
+        json doc = season_doc();
+        c.apply(doc);
+        pass_season s = before;
+        const std::string answer = read_pass_season(doc.dump(), 119, s);
+        EXPECT_NE(answer.find(c.problem), std::string::npos) << c.problem << " -> " << answer;
+        // Nothing of it is taken, not even the cells before the damaged one.
+        EXPECT_EQ(s.free[0].kind, Type_Reward::power) << c.problem;
+        EXPECT_EQ(s.free[0].count, 77) << c.problem;
+        EXPECT_EQ(s.free[1].count, 0) << c.problem;
+    }
+    pass_season s;
+    EXPECT_EQ(read_pass_season("{\"free\": [", 119, s), "not a JSON object");
 }
 
 }  // namespace
