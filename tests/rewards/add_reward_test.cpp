@@ -91,6 +91,44 @@ TEST_F(reward_panel, each_kind_shows_its_view_and_text_pays_once_and_closes_afte
     }
 }
 
+TEST_F(reward_panel, currencies_near_the_int32_limit_stop_at_the_top_and_never_wrap) {
+    const struct {
+        Type_Reward kind;
+        int count;
+        int Save_json::*field;
+        int room;  // below the top before the grant
+    } cases[] = {
+        {Type_Reward::coins, 60, &Save_json::coint_count, 10},
+        {Type_Reward::coins, 1000000, &Save_json::coint_count, 0},
+        {Type_Reward::cristal, 25, &Save_json::cristals_count, 1},
+        {Type_Reward::token, 2000, &Save_json::token_x2_count, 1999},
+        {Type_Reward::bubbleGum, 7, &Save_json::food_count, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(type_reward_name(c.kind)) + " " + std::to_string(c.count));
+        Save::save.*c.field = INT32_MAX - c.room;
+        request(c.kind, c.count);
+        EXPECT_EQ(Save::save.*c.field, INT32_MAX);
+        run_seconds(0.6);
+        tap_panel();
+    }
+    // A chest's coins and crystals, granted tap by tap, stop at the top as well.
+    Save::save.coint_count = INT32_MAX - 5;
+    Save::save.cristals_count = INT32_MAX;
+    raise_counter<> ended(Event_manager::end_Addreward_event);
+    rt.random().seed(3);
+    request(Type_Reward::chest, 4);
+    ASSERT_TRUE(Add_reward::last_chest.has_value());
+    EXPECT_GT(Add_reward::last_chest->coins, 5);
+    for (int tap = 0; tap < 20 && ended.count == 0; ++tap) {
+        run_seconds(2.1);
+        tap_panel();
+    }
+    EXPECT_EQ(ended.count, 1);
+    EXPECT_EQ(Save::save.coint_count, INT32_MAX);
+    EXPECT_EQ(Save::save.cristals_count, INT32_MAX);
+}
+
 TEST_F(reward_panel, the_multiplier_only_ever_rises) {
     const struct {
         int count;

@@ -102,6 +102,35 @@ TEST_F(shop_panel, every_purchase_takes_its_exact_price_before_the_grant_and_ref
     }
 }
 
+TEST_F(shop_panel, near_the_int32_limit_a_purchase_takes_its_exact_price_and_its_grant_stops_at_the_top) {
+    struct near_top {
+        const char* name;
+        std::function<void(Shop_panel&)> buy;
+        pays with;
+        int price;
+        pays gets;
+        int room;  // below the top before the grant, less than the grant
+    };
+    const near_top cases[] = {
+        {"crystals", [](Shop_panel& s) { s.Buy_cristal(); }, pays::coins, 600, pays::cristals, 99},
+        {"coins", [](Shop_panel& s) { s.Buy_coint(); }, pays::cristals, 100, pays::coins, 1},
+        {"exchange", [](Shop_panel& s) { s.Buy_CointBubbleGum(); }, pays::gum, 5000, pays::coins, 3999},
+    };
+    player(0, 0, 0);
+    open_main();
+    for (const near_top& c : cases) {
+        SCOPED_TRACE(c.name);
+        Save::save.cristals_count = Save::save.coint_count = Save::save.food_count = INT32_MAX;
+        purse(c.gets) = INT32_MAX - c.room;
+        c.buy(shop());
+        run_seconds(1.05);  // granted by the reward panel, past the purchase lock
+        EXPECT_EQ(purse(c.with), INT32_MAX - c.price);
+        EXPECT_EQ(purse(c.gets), INT32_MAX);
+        tap("Add_reward.Show_open_chest");  // closes the reward panel for the next purchase
+        run_frames(2);
+    }
+}
+
 TEST_F(shop_panel, a_second_tap_within_a_second_buys_nothing_even_after_a_refusal) {
     player(1000, 0, 0);
     open_main();
