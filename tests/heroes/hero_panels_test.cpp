@@ -8,6 +8,7 @@
 #include "heroes/hero_main_panel_info.h"
 #include "menu/panel_manager.h"
 #include "platform/engine/ui/slider.h"
+#include "platform/engine/ui/turntable.h"
 
 namespace {
 
@@ -19,6 +20,20 @@ struct hero_panels : hero_test::hero_fixture {
         for (const Hero& h : Save::save.list_hero)
             if (h.id == id) return h;
         throw std::runtime_error("not owned");
+    }
+    // The nth chest hero (0 the first) of the table with this rarity.
+    static int hero_of_rarity(int rarity, int nth) {
+        for (const Hero& h : Resources_load::list_hero)
+            if (h.rarity == rarity && h.id > 11 && nth-- == 0) return h.id;
+        throw std::runtime_error("no hero of rarity " + std::to_string(rarity));
+    }
+    // How many pips of a row are shown, -1 unless they are its leading ones.
+    static int leading_shown(const std::vector<engine::game_object*>& pips) {
+        int n = 0;
+        while (n < static_cast<int>(pips.size()) && pips[static_cast<std::size_t>(n)]->active_self()) ++n;
+        for (std::size_t i = static_cast<std::size_t>(n); i < pips.size(); ++i)
+            if (pips[i]->active_self()) return -1;
+        return n;
     }
 };
 
@@ -211,6 +226,100 @@ TEST_F(hero_panels, no_display_reads_outside_its_tables_whatever_the_profile_hol
     for (const Hero& h : Save::save.list_hero) EXPECT_GE(h.power, -100);
     EXPECT_GE(Save::save.coint_count, 0);
     EXPECT_GE(Save::save.cristals_count, 0);
+}
+
+TEST_F(hero_panels, the_detail_panel_shows_rarity_chance_and_statistics_pips_owned_or_not) {
+    struct hero_case {
+        int rarity, nth, level;  // level 0: not owned
+    };
+    const hero_case cases[] = {{1, 0, 4}, {2, 0, 0}, {3, 0, 11}, {4, 0, 1}, {5, 0, 0}, {6, 0, 7}, {6, 1, 0}};
+    std::vector<owned> heroes{{0, 1, 0, 0}};
+    for (const hero_case& c : cases)
+        if (c.level > 0) heroes.push_back({hero_of_rarity(c.rarity, c.nth), c.level, 0, 0});
+    own(heroes);
+    open_main();
+    const engine::color rarity_colours[] = {
+        {0.5764706f, 0.8392157f, 0.95686275f, 1}, {0.18039216f, 0.8666667f, 0.10980392f, 1},
+        {0.011764706f, 0.5254902f, 0.972549f, 1}, {0.69411767f, 0.08627451f, 0.93333334f, 1},
+        {0.9372549f, 0.25490198f, 0.2509804f, 1},  {0.972549f, 0.78431374f, 0.1254902f, 1},
+    };
+    for (const hero_case& c : cases) {
+        const int id = hero_of_rarity(c.rarity, c.nth);
+        SCOPED_TRACE("hero " + std::to_string(id) + " level " + std::to_string(c.level));
+        Event_manager::chose_full_info_event.raise(id);
+        run_frames(1);
+        const bool is_owned = c.level > 0;
+        const int chance = is_owned ? 3 * c.rarity + 4 * c.level + 3 : 3 * c.rarity + 7;
+        EXPECT_EQ(text_of("hero_info_panel/chanceChestGame_t"), std::to_string(chance) + "%");
+        EXPECT_EQ(leading_shown(detail().stat_chest), is_owned ? c.level : 1);
+        const Hero& row = Resources_load::list_hero[static_cast<std::size_t>(id)];
+        for (std::size_t s = 0; s < 4; ++s) EXPECT_EQ(leading_shown(detail().stats[s]), row.statistics[s]) << s;
+        EXPECT_EQ(detail().chrom->active_self(), c.rarity == 6);
+        if (c.rarity < 6) {
+            EXPECT_EQ(detail().rarity_i->tint, rarity_colours[c.rarity]);
+        }
+    }
+}
+
+TEST_F(hero_panels, the_power_bar_looks_ready_exactly_when_the_next_level_is_paid_for) {
+    const engine::color ready{1, 0.69803923f, 0, 1}, normal{0.28627452f, 0.6862745f, 0.31764707f, 1};
+    const struct {
+        int level, power;
+        bool ready;
+    } cases[] = {{1, 19, false}, {1, 20, true}, {8, 339, false}, {10, 1000, true}, {11, 100000, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + " power " + std::to_string(c.power));
+        own({{0, c.level, c.power, 0}});
+        open_main();
+        Event_manager::chose_full_info_event.raise(0);
+        run_frames(1);
+        EXPECT_EQ(detail().new_lv, c.ready);
+        EXPECT_EQ(detail().slider_power->fill, c.ready ? ready : normal);
+        EXPECT_EQ(detail().icon_up_power_lv->active_self(), c.ready);
+    }
+}
+
+TEST_F(hero_panels, the_level_up_flash_lasts_one_second) {
+    own({{0, 1, 20, 0}}, 20);
+    open_main();
+    Event_manager::chose_full_info_event.raise(0);
+    detail().Up_LV();  // the gate answers at once
+    const struct {
+        int frames;  // run since the level-up
+        bool shown;
+    } steps[] = {{1, true}, {30, true}, {57, true}, {63, false}, {120, false}};
+    int ran = 0;
+    for (const auto& s : steps) {
+        run_frames(s.frames - ran);
+        ran = s.frames;
+        EXPECT_EQ(detail().lv_up_sun->active_self(), s.shown) << s.frames << " frames";
+    }
+    EXPECT_EQ(hero_record(0).power_lv, 2);
+}
+
+TEST_F(hero_panels, a_drag_turns_the_hero_and_it_faces_front_each_time_it_is_shown) {
+    own({{0, 1, 0, 0}});
+    open_main();
+    Event_manager::chose_full_info_event.raise(0);
+    run_frames(1);
+    engine::ui::turntable& turn = *detail().hero_turn;
+    const struct {
+        engine::vec2 drag;
+        float degrees;  // rotationSpeed 10 per 20 canvas units
+    } cases[] = {{{40, 0}, 20}, {{-60, 15}, -30}, {{0, 200}, 0}, {{200, 0}, 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.drag.x);
+        rt.pointer_down(turn.object());
+        rt.pointer_drag(turn.object(), c.drag);
+        EXPECT_NEAR(turn.angle(), c.degrees, 1e-3f);
+        rt.pointer_up(turn.object());
+        engine::game_object& panel = get("hero_info_panel");
+        panel.set_active(false);
+        run_frames(1);
+        panel.set_active(true);
+        run_frames(1);
+        EXPECT_EQ(turn.angle(), 0);
+    }
 }
 
 }  // namespace

@@ -66,6 +66,19 @@ TEST(hero_rules, chest_game_chance_by_rarity_level_and_ownership) {
     EXPECT_EQ(hero_rules::chest_game_chance(6, 11, true), 65);
 }
 
+TEST(hero_rules, each_rarity_has_its_colour_and_rarity_6_keeps_the_image_its_own) {
+    const engine::color colours[] = {
+        {0.5764706f, 0.8392157f, 0.95686275f, 1}, {0.18039216f, 0.8666667f, 0.10980392f, 1},
+        {0.011764706f, 0.5254902f, 0.972549f, 1}, {0.69411767f, 0.08627451f, 0.93333334f, 1},
+        {0.9372549f, 0.25490198f, 0.2509804f, 1},  {0.972549f, 0.78431374f, 0.1254902f, 1},
+    };
+    for (int rarity = 0; rarity < 6; ++rarity) {
+        EXPECT_TRUE(hero_rules::has_rarity_colour(rarity)) << rarity;
+        EXPECT_EQ(hero_rules::rarity_colour(rarity), colours[rarity]) << rarity;
+    }
+    for (int rarity : {6, -1, 7}) EXPECT_FALSE(hero_rules::has_rarity_colour(rarity)) << rarity;
+}
+
 TEST(hero_rules, tables_are_looked_up_inside_their_bounds_whatever_the_level) {
     for (int level : {-100, 0, 1, 11, 12, 1000000}) {
         EXPECT_GE(hero_rules::power_needed(level), 0);
