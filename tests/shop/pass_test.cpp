@@ -2,6 +2,7 @@
 // past 70, buying levels and the pass, claims once each, the badge and the progress texts.
 #include <gtest/gtest.h>
 
+#include "platform/engine/ui/layout.h"
 #include "shop/pass_panel.h"
 #include "shop/pass_reward.h"
 #include "shop/pass_rules.h"
@@ -180,6 +181,52 @@ TEST_F(pass_panel, claim_arrays_of_the_wrong_length_pay_nothing_past_them) {
     cell(false, 3).Add_reward();
     cell(false, 3).Add_reward();
     EXPECT_EQ(log.grants.size(), 1u);
+}
+
+TEST_F(pass_panel, scrolling_keeps_the_window_around_the_view_alive_and_closing_hides_every_cell) {
+    player(0, 0, 0);
+    open_main();
+    open_pass();
+    const engine::rect view = engine::ui::canvas_rect(*pass().reward_panel);
+    for (float v : {0.0f, 0.2f, 0.5f, 0.81f, 1.0f}) {
+        SCOPED_TRACE("scrolled to " + std::to_string(v));
+        pass().scrollbar->set_value(v);
+        run_frames(1);
+        int on_screen = 0;
+        for (int level = 0; level <= 70; ++level) {
+            const bool in_window = v >= (level - 7) * 0.0139f && v < (level + 7) * 0.0139f;
+            for (bool paid : {false, true}) {
+                engine::game_object& c = cell(paid, level).object();
+                EXPECT_EQ(c.active_self(), in_window) << "level " << level << (paid ? " paid" : " free");
+                const engine::rect r = engine::ui::canvas_rect(c);
+                if (r.x < view.x + view.w && r.x + r.w > view.x) {
+                    ++on_screen;
+                    EXPECT_TRUE(c.visible()) << "level " << level << " is on screen";
+                }
+            }
+            if (level < 70) {
+                EXPECT_EQ(pass().line_mass[static_cast<std::size_t>(level)]->object().active_self(), in_window);
+                EXPECT_EQ(pass().n_line_mass[static_cast<std::size_t>(level)]->object().active_self(),
+                          in_window);
+            }
+        }
+        EXPECT_GE(on_screen, 8);  // four levels of both rows fill the view
+    }
+    tap("Panel_Manager.Back");
+    run_frames(12);
+    EXPECT_FALSE(pass().open);
+    for (int level = 0; level <= 70; ++level) {
+        for (bool paid : {false, true}) {
+            const engine::game_object& c = cell(paid, level).object();
+            EXPECT_FALSE(c.visible()) << level;
+            if (level >= 8) {
+                EXPECT_FALSE(c.active_self()) << level;
+            }
+        }
+        if (level < 70) {
+            EXPECT_FALSE(pass().line_mass[static_cast<std::size_t>(level)]->object().visible()) << level;
+        }
+    }
 }
 
 }  // namespace
