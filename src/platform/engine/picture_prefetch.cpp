@@ -4,9 +4,16 @@
 
 namespace engine {
 
-picture_prefetch::picture_prefetch(decoder decode, unsigned threads) : decode_(std::move(decode)) {
+picture_prefetch::picture_prefetch(decoder decode, unsigned threads)
+    : decode_(std::move(decode)), threads_(threads) {}
+
+// Called with the lock held.
+void picture_prefetch::start_workers() {
     try {
-        for (unsigned i = 0; i < threads; ++i) workers_.emplace_back([this] { work(); });
+        while (running_ < threads_ && running_ < queue_.size()) {
+            workers_.emplace_back([this] { work(); });
+            ++running_;
+        }
     } catch (const std::system_error&) {
         // Fewer workers, or none: the main thread then decodes what they do not reach, as always.
     }
@@ -28,8 +35,8 @@ void picture_prefetch::add(const std::string& path, const std::string& file) {
         queued.file = file;
         if (!items_.emplace(path, std::move(queued)).second) return;
         queue_.push_back(path);
+        start_workers();
     }
-    changed_.notify_one();
 }
 
 bool picture_prefetch::holds(const std::string& path) const {
@@ -54,8 +61,11 @@ std::shared_ptr<sprite> picture_prefetch::take(const std::string& path) {
 void picture_prefetch::work() {
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {
-        changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        // A worker ends with the queue: nothing of this stays running beside the frames.
+        if (stopping_ || queue_.empty()) {
+            --running_;
+            return;
+        }
         const std::string path = std::move(queue_.front());
         queue_.pop_front();
         auto found = items_.find(path);

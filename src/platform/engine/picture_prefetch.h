@@ -27,6 +27,7 @@ class picture_prefetch {
   public:
     using decoder = std::function<std::shared_ptr<sprite>(const std::string& file)>;
 
+    // Up to `threads` workers, started as pictures are queued; each ends when the queue is empty.
     picture_prefetch(decoder decode, unsigned threads);
     // Stops the workers: what is still queued is dropped, what is being decoded is finished first.
     ~picture_prefetch();
@@ -48,6 +49,7 @@ class picture_prefetch {
         std::shared_ptr<sprite> picture;
     };
     void work();
+    void start_workers();
 
     decoder decode_;
     mutable std::mutex mutex_;
@@ -55,7 +57,9 @@ class picture_prefetch {
     std::unordered_map<std::string, item> items_;
     std::deque<std::string> queue_;  // paths in the order they were added; withdrawn ones are skipped
     bool stopping_ = false;
-    std::vector<std::thread> workers_;
+    unsigned threads_;
+    std::size_t running_ = 0;           // workers not yet ended
+    std::vector<std::thread> workers_;  // every one started, ended or not: joined at the end
 };
 
 }  // namespace engine
