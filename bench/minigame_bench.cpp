@@ -23,6 +23,7 @@
 #include "minigames/pool.h"
 #include "minigames/pool_obj.h"
 #include "platform/engine/log.h"
+#include "platform/engine/physics/physics_world.h"
 #include "platform/headless/headless_backend.h"
 
 namespace {
@@ -120,7 +121,9 @@ void crossbow_step_with_full_pools(benchmark::State& state) {
 }
 BENCHMARK(crossbow_step_with_full_pools)->Unit(benchmark::kMicrosecond);
 
-// A meteorite lent and taken back, its body joining and leaving the physics world.
+// A meteorite lent and taken back, its body brought back from where it was parked and parked again.
+// With no step between two spawns Box2D's list of moved shapes only grows (a step empties it), so the
+// time of this one climbs with the iterations; the one after it is the figure of play.
 void pool_spawn_and_return(benchmark::State& state) {
     game_run run(4);
     run.find<Planet>()->los = true;
@@ -140,6 +143,31 @@ void pool_spawn_and_return(benchmark::State& state) {
         static_cast<double>(allocations.load() - before) / static_cast<double>(spawns);
 }
 BENCHMARK(pool_spawn_and_return);
+
+// As in play: a meteorite lent and taken back between two steps of the physics world, beside the
+// step alone.
+void pool_spawn_return_and_step(benchmark::State& state) {
+    game_run run(4);
+    run.find<Planet>()->los = true;
+    Pool* pool = run.named("resp_pool_2")->get_component<Pool>();
+    auto& world = engine::physics::physics_world::of(*run.rt.scenes().current());
+    const bool spawning = state.range(0) != 0;
+    for (int i = 0; i < 3; ++i) {
+        if (engine::game_object* m = pool->Spawn()) m->get_component<Pool_obj>()->Return_pool();
+        run.rt.frame(0.02f);
+    }
+    long spawns = 0;
+    const long before = allocations.load();
+    for (auto _ : state) {
+        if (spawning)
+            if (engine::game_object* m = pool->Spawn()) m->get_component<Pool_obj>()->Return_pool();
+        world.step(0.02f);
+        ++spawns;
+    }
+    state.counters["allocations_per_spawn"] =
+        static_cast<double>(allocations.load() - before) / static_cast<double>(spawns);
+}
+BENCHMARK(pool_spawn_return_and_step)->ArgName("spawning")->Arg(1)->Arg(0);
 
 // The pool alone: items without bodies, so only the pool's own lending and taking back is counted.
 void pool_spawn_and_return_without_bodies(benchmark::State& state) {

@@ -74,7 +74,11 @@ class Event {
     // raise. The one exception: a target freed during the raise is not called any more.
     void raise(Args... args) {
         if (list_.empty()) return;
-        const std::vector<callback> snapshot = list_;
+        // The outermost raise copies into room the event keeps, so a raise allocates nothing once
+        // its list has been this long; a raise from inside a handler takes a copy of its own.
+        std::vector<callback> nested;
+        std::vector<callback>& snapshot = raising_ == 0 ? snapshot_ : nested;
+        snapshot.assign(list_.begin(), list_.end());
         const raising scope(*this);
         for (const callback& cb : snapshot)
             if (!cb.owner || !was_dropped(cb.owner)) cb(args...);
@@ -105,6 +109,7 @@ class Event {
     }
 
     std::vector<callback> list_;
+    std::vector<callback> snapshot_;  // the outermost raise's copy of list_
     std::vector<const event_subscriber*> dropped_;
     int raising_ = 0;
 };

@@ -1,14 +1,28 @@
 #include "platform/engine/scheduler.h"
 
 #include <algorithm>
+#include <exception>
 
-#include "platform/engine/lifecycle.h"
+#include "platform/engine/log.h"
 
 namespace engine {
 
 namespace {
 constexpr double due_epsilon = 1e-7;  // float delays added up in frames must not miss by a hair
+
+// As lifecycle::guarded, with the label ("delayed call Return_pool") put together only when there is
+// something to log: a call runs every few frames of a game, and the label would allocate each time.
+template <typename F>
+void guarded(const char* kind, const std::string& name, F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        log::exception(kind + name + ": " + e.what());
+    } catch (...) {
+        log::exception(kind + name + ": unknown exception");
+    }
 }
+}  // namespace
 
 template <typename F>
 void scheduler::each_alive(const component* owner, const std::string* name, bool routine, F&& f) const {
@@ -20,13 +34,32 @@ void scheduler::each_alive(const component* owner, const std::string* name, bool
                 f(*e);
 }
 
+std::unique_ptr<scheduler::entry> scheduler::make_entry(const component* owner, const std::string& name, double delay,
+                                             bool is_routine) {
+    std::unique_ptr<entry> e;
+    if (spare_.empty()) {
+        e = std::make_unique<entry>();
+    } else {
+        e = std::move(spare_.back());
+        spare_.pop_back();
+    }
+    e->owner = owner;
+    e->name = name;
+    e->remaining = delay;
+    e->is_routine = is_routine;
+    e->alive = true;
+    return e;
+}
+
 void scheduler::schedule(std::unique_ptr<entry> e) {
     (ticking_ ? incoming_ : entries_).push_back(std::move(e));
 }
 
 void scheduler::add_call(const component* owner, const std::string& name, float delay,
                          std::function<void()> action) {
-    schedule(std::make_unique<entry>(entry{owner, name, delay, false, std::move(action), {}}));
+    std::unique_ptr<entry> e = make_entry(owner, name, delay, false);
+    e->action = std::move(action);
+    schedule(std::move(e));
 }
 
 void scheduler::cancel_call(const component* owner, const std::string& name) {
@@ -43,11 +76,13 @@ void scheduler::add_routine(const component* owner, const std::string& name, flo
                             routine_step step) {
     if (first_wait <= 0) {
         std::optional<float> next;
-        lifecycle::guarded("routine " + name, [&] { next = step(); });
+        guarded("routine ", name, [&] { next = step(); });
         if (!next) return;
         first_wait = *next;
     }
-    schedule(std::make_unique<entry>(entry{owner, name, first_wait, true, {}, std::move(step)}));
+    std::unique_ptr<entry> e = make_entry(owner, name, first_wait, true);
+    e->step = std::move(step);
+    schedule(std::move(e));
 }
 
 void scheduler::stop_routine(const component* owner, const std::string& name) {
@@ -83,11 +118,11 @@ void scheduler::tick(double dt) {
         if (!e.is_routine) {
             e.alive = false;
             auto action = std::move(e.action);
-            lifecycle::guarded("delayed call " + e.name, [&] { action(); });
+            guarded("delayed call ", e.name, [&] { action(); });
             continue;
         }
         std::optional<float> next;
-        lifecycle::guarded("routine " + e.name, [&] { next = e.step(); });
+        guarded("routine ", e.name, [&] { next = e.step(); });
         // The step may have stopped its own routine.
         if (!e.alive) continue;
         if (next)
@@ -97,7 +132,19 @@ void scheduler::tick(double dt) {
         if (e.alive && e.remaining <= due_epsilon) e.remaining = 0;  // waits at least until the next tick
     }
     ticking_ = false;
-    std::erase_if(entries_, [](const auto& e) { return !e->alive; });
+    // Ended entries go to the spares, their actions (and what those hold) let go.
+    std::size_t kept = 0;
+    for (auto& e : entries_) {
+        if (e->alive) {
+            if (&entries_[kept] != &e) entries_[kept] = std::move(e);
+            ++kept;
+            continue;
+        }
+        e->action = nullptr;
+        e->step = nullptr;
+        spare_.push_back(std::move(e));
+    }
+    entries_.resize(kept);
     for (auto& e : incoming_) entries_.push_back(std::move(e));
     incoming_.clear();
 }

@@ -38,12 +38,17 @@ class scheduler {
         routine_step step;
         bool alive = true;
     };
+    // An entry from the spares when there is one: a game that invokes the same call every launch
+    // (a pooled item's break, its arming) allocates nothing once it has run.
+    std::unique_ptr<entry> make_entry(const component* owner, const std::string& name, double delay,
+                                      bool is_routine);
     void schedule(std::unique_ptr<entry> e);
     template <typename F>
     void each_alive(const component* owner, const std::string* name, bool routine, F&& f) const;
 
     std::vector<std::unique_ptr<entry>> entries_;
     std::vector<std::unique_ptr<entry>> incoming_;
+    std::vector<std::unique_ptr<entry>> spare_;  // ended entries, kept for reuse
     bool ticking_ = false;
 };
 

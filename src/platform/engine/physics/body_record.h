@@ -25,6 +25,7 @@ struct body_record {
     struct fixture_link {
         collider* owner;
         b2Fixture* fixture;
+        bool filtered_out = false;  // meets nothing and weighs nothing: its collider is out of play
     };
     std::vector<fixture_link> fixtures;  // an edge collider has one per segment
     // Where the body last put the object (or the object the body): a difference is game code moving it.

@@ -23,7 +23,7 @@ void collider::on_hidden() {
 }
 
 void collider::on_destroyed() {
-    leave_world();
+    if (world_) world_->detach(*this, false);
 }
 
 collider::~collider() {
@@ -41,17 +41,17 @@ void collider::set_enabled(bool on) {
 }
 
 void collider::refresh() {
-    leave_world();
+    if (world_) world_->detach(*this, false);  // the shape is built anew
     enter_world();
 }
 
 void collider::enter_world() {
-    if (world_ || !enabled_ || !visible() || !object().owner()) return;
+    if (live_ || !enabled_ || !visible() || !object().owner()) return;
     physics_world::of(*object().owner()).attach(*this);
 }
 
 void collider::leave_world() {
-    if (world_) world_->detach(*this, false);
+    if (live_) world_->park(*this);
 }
 
 namespace {

@@ -46,12 +46,13 @@ class collider : public component {
     int layer = 0;
     std::uint16_t collides_with = all_layers;
 
-    // A disabled collider is out of the world (touching partners get their exit), as if hidden.
+    // A disabled collider is out of the world (touching partners get their exit), as if hidden; its
+    // shape is kept for its return.
     bool enabled() const { return enabled_; }
     void set_enabled(bool on);
     // Rebuilds the shape from the fields (and tries again after a refused shape).
     void refresh();
-    bool in_world() const { return world_ != nullptr; }
+    bool in_world() const { return live_; }
 
     // The object's world: the hooks keep it in and out with the object's visibility.
     void on_visible() override;
@@ -67,7 +68,8 @@ class collider : public component {
     void leave_world();
 
     bool enabled_ = true;
-    physics_world* world_ = nullptr;
+    physics_world* world_ = nullptr;  // the world that holds its shape, in play or parked
+    bool live_ = false;               // in play: touches and queries see it
     std::uint64_t serial_ = 0;  // which stay in the world this is; contacts of an earlier stay are stale
 };
 

@@ -3,9 +3,8 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <deque>
-#include <map>
 #include <numbers>
 #include <unordered_map>
 #include <utility>
@@ -60,21 +59,34 @@ struct physics_world::state {
     contact_queue listener;
     std::vector<std::unique_ptr<body_record>> records;
     std::unordered_map<const game_object*, body_record*> by_object;
+    // The events of the step being delivered; swapped with the listener's, so both keep their room.
+    std::vector<contact_queue::event> delivering;
 
     // Touching collider pairs (lower address first). A pair may touch through several fixtures (the
-    // segments of an edge collider): enter on the first, exit on the last.
+    // segments of an edge collider): enter on the first, exit on the last. A flat list that keeps its
+    // room: a game's touches come and go every step, and a node per touch would allocate each time.
     struct touch {
+        std::pair<const collider*, const collider*> key;
         int count = 0;
         bool trigger = false;
     };
-    std::map<std::pair<const collider*, const collider*>, touch> touching;
+    std::vector<touch> touching;
+    touch* find_touch(std::pair<const collider*, const collider*> key) {
+        for (auto& t : touching)
+            if (t.key == key) return &t;
+        return nullptr;
+    }
+    void forget_touch(touch& t) {
+        t = touching.back();
+        touching.pop_back();
+    }
 
-    // A touch ended by one side leaving: only the partner that stays is told.
+    // A touch ended by one side leaving: only the partner that stays is told, in order.
     struct exit_note {
         handle<game_object> stays, leaves;
         bool trigger;
     };
-    std::deque<exit_note> pending_exits;
+    std::vector<exit_note> pending_exits;
     bool draining = false;
     std::uint64_t next_serial = 1;
 };
@@ -101,10 +113,16 @@ enum class touch_kind { contact_enter, contact_exit, trigger_enter, trigger_exit
 void tell(const handle<game_object>& target, const handle<game_object>& other, touch_kind kind) {
     game_object* t = target.get();
     if (!t || !t->visible() || !other) return;
-    std::vector<handle<component>> list;
-    list.reserve(t->components().size());
-    for (auto& c : t->components()) list.emplace_back(c.get());
-    for (auto& h : list) {
+    // The components as they stand now, on the stack: a touch is delivered every step of a game.
+    constexpr std::size_t on_stack = 16;
+    std::array<handle<component>, on_stack> few;
+    std::vector<handle<component>> many;
+    const std::size_t n = t->components().size();
+    if (n > on_stack) many.resize(n);
+    handle<component>* list = n > on_stack ? many.data() : few.data();
+    for (std::size_t i = 0; i < n; ++i) list[i] = t->components()[i].get();
+    for (std::size_t i = 0; i < n; ++i) {
+        const handle<component>& h = list[i];
         component* c = h.get();
         game_object* o = other.get();
         if (!o) return;
@@ -154,9 +172,11 @@ physics_world::~physics_world() {
         if (r->rigid) {
             r->rigid->record_ = nullptr;
             r->rigid->world_ = nullptr;
+            r->rigid->live_ = false;
         }
         for (auto& f : r->fixtures) {
             f.owner->world_ = nullptr;
+            f.owner->live_ = false;
             f.owner->serial_ = 0;
         }
     }
@@ -174,7 +194,13 @@ void physics_world::set_gravity(vec2 g) {
 }
 
 std::size_t physics_world::body_count() const {
-    return state_ ? state_->records.size() : 0;
+    if (!state_) return 0;
+    return static_cast<std::size_t>(
+        std::count_if(state_->records.begin(), state_->records.end(), [](auto& r) { return r->body->IsEnabled(); }));
+}
+
+std::size_t physics_world::parked_body_count() const {
+    return state_ ? state_->records.size() - body_count() : 0;
 }
 
 body_record& physics_world::record_for(game_object& object) {
@@ -182,6 +208,10 @@ body_record& physics_world::record_for(game_object& object) {
         state_ = std::make_unique<state>();
         state_->world.SetGravity({gravity_.x, gravity_.y});
         state_->world.SetContactListener(&state_->listener);
+        // Room for a busy step's news up front, so the game's first volleys do not grow it.
+        state_->listener.events.reserve(64);
+        state_->delivering.reserve(64);
+        state_->touching.reserve(64);
     }
     if (auto it = state_->by_object.find(&object); it != state_->by_object.end()) return *it->second;
     const affine2 m = world_transform(object);
@@ -211,25 +241,65 @@ void physics_world::drop_record_if_empty(body_record& record) {
 }
 
 void physics_world::attach(collider& c) {
-    if (closing_ || c.world_) return;
+    if (closing_ || c.live_) return;
+    if (c.world_ && c.world_ != this) c.world_->detach(c, false);  // parked in a scene it has left
     game_object& obj = c.object();
     body_record& rec = record_for(obj);
+    if (c.world_ == this) {
+        // Parked: its fixtures wait on the body.
+        c.live_ = true;
+        c.serial_ = state_->next_serial++;
+        if (set_filter(rec, c, true)) apply_mass(rec);
+        update_enabled(rec);
+        // Box2D keeps a contact whose fixture was filtered out and back within one step, and would
+        // not begin it again: let the body find its contacts anew.
+        for (b2ContactEdge* e = rec.body->GetContactList(); e; e = e->next)
+            if (owner_of(e->contact->GetFixtureA()) == &c || owner_of(e->contact->GetFixtureB()) == &c) {
+                restart_contacts(rec);
+                break;
+            }
+        return;
+    }
     const std::vector<b2Fixture*> made = make_fixtures(*rec.body, c, world_scale_of(world_transform(obj)));
     if (made.empty()) {
         drop_record_if_empty(rec);
         return;
     }
-    for (b2Fixture* f : made) rec.fixtures.push_back({&c, f});
+    for (b2Fixture* f : made) rec.fixtures.push_back({&c, f, false});
     c.world_ = this;
+    c.live_ = true;
     c.serial_ = state_->next_serial++;
     apply_mass(rec);
+    update_enabled(rec);
+}
+
+void physics_world::take_out_of_play(collider& c) {
+    c.live_ = false;
+    c.serial_ = 0;  // contacts noted before now are stale
+    end_touches_of(c, false);
+}
+
+void physics_world::park(collider& c) {
+    if (c.world_ != this || !c.live_ || !state_) return;
+    take_out_of_play(c);
+    if (auto it = state_->by_object.find(&c.object()); it != state_->by_object.end()) {
+        body_record& rec = *it->second;
+        bool body_stays = rec.rigid && rec.rigid->live_;
+        for (auto& f : rec.fixtures) body_stays = body_stays || f.owner->live_;
+        // On a body that stays in play the shape must stop meeting others; a body that goes is
+        // disabled whole, and its shapes are left as they are.
+        if (body_stays && set_filter(rec, c, false)) apply_mass(rec);
+        update_enabled(rec);
+    }
+    deliver_pending_exits();
 }
 
 void physics_world::detach(collider& c, bool quiet) {
     if (c.world_ != this || !state_) return;
+    if (c.live_) end_touches_of(c, quiet);
     c.world_ = nullptr;
+    c.live_ = false;
     c.serial_ = 0;  // contacts noted before now are stale
-    end_touches_of(c, quiet);
     auto it = state_->by_object.find(&c.object());
     if (it != state_->by_object.end()) {
         body_record& rec = *it->second;
@@ -239,18 +309,39 @@ void physics_world::detach(collider& c, bool quiet) {
         state_->listener.muted = false;
         std::erase_if(rec.fixtures, [&](auto& f) { return f.owner == &c; });
         apply_mass(rec);
-        drop_record_if_empty(rec);
+        if (rec.rigid || !rec.fixtures.empty())
+            update_enabled(rec);
+        else
+            drop_record_if_empty(rec);
     }
     deliver_pending_exits();
 }
 
 void physics_world::attach(rigid_body& b) {
-    if (closing_ || b.world_) return;
+    if (closing_ || b.live_) return;
+    if (b.world_ && b.world_ != this) b.world_->detach(b, false);  // parked in a scene it has left
     body_record& rec = record_for(b.object());
     rec.rigid = &b;
     b.record_ = &rec;
     b.world_ = this;
+    b.live_ = true;
+    update_enabled(rec);
     b.apply_settings();
+}
+
+void physics_world::park(rigid_body& b) {
+    if (b.world_ != this || !b.live_ || !state_) return;
+    body_record& rec = *b.record_;
+    b.live_ = false;
+    // It comes back at rest.
+    b.velocity_ = {};
+    b.angular_velocity_ = 0;
+    // A rigid body leaves only with its object (hidden), even while the object's flag still reads
+    // visible: its colliders go out of play now, so partners hear of it at once.
+    for (auto& f : rec.fixtures)
+        if (f.owner->live_) take_out_of_play(*f.owner);
+    update_enabled(rec);
+    deliver_pending_exits();
 }
 
 void physics_world::detach(rigid_body& b, bool quiet) {
@@ -259,12 +350,13 @@ void physics_world::detach(rigid_body& b, bool quiet) {
     rec.rigid = nullptr;
     b.record_ = nullptr;
     b.world_ = nullptr;
+    b.live_ = false;
     // It comes back at rest.
     b.velocity_ = {};
     b.angular_velocity_ = 0;
-    // A rigid body leaves only with its object (hidden, destroyed, freed), even while the object's
-    // flag still reads visible during its teardown: take the colliders out now, so partners hear of
-    // it at once and nothing is left standing as a static body.
+    // A rigid body leaves only with its object (destroyed, freed, moved to another scene), even while
+    // the object's flag still reads visible during its teardown: take the colliders out now, so
+    // partners hear of it at once and nothing is left standing as a static body.
     std::vector<collider*> owners;
     for (auto& f : rec.fixtures)
         if (std::find(owners.begin(), owners.end(), f.owner) == owners.end()) owners.push_back(f.owner);
@@ -273,6 +365,59 @@ void physics_world::detach(rigid_body& b, bool quiet) {
         return;
     }
     for (collider* c : owners) detach(*c, quiet);  // the last one drops the record
+}
+
+bool physics_world::set_filter(body_record& rec, const collider& c, bool live) {
+    // A filtered-out fixture meets nothing and weighs nothing; in play it is as its collider says.
+    b2Filter filter;
+    filter.categoryBits = live ? layer_bit(c.layer) : 0;
+    filter.maskBits = live ? c.collides_with : 0;
+    bool changed = false;
+    for (auto& f : rec.fixtures) {
+        if (f.owner != &c || f.filtered_out == !live) continue;
+        f.fixture->SetFilterData(filter);
+        f.fixture->SetDensity(live ? c.density : 0);
+        f.filtered_out = !live;
+        changed = true;
+    }
+    return changed;
+}
+
+void physics_world::update_enabled(body_record& rec) {
+    bool wanted = rec.rigid && rec.rigid->live_;
+    for (auto& f : rec.fixtures) wanted = wanted || f.owner->live_;
+    b2Body& body = *rec.body;
+    if (body.IsEnabled() == wanted) return;
+    if (wanted) {
+        // Shapes still out of play (their colliders turned off, or not yet shown) come back
+        // filtered out.
+        bool filtered = false;
+        for (auto& f : rec.fixtures)
+            if (!f.owner->live_) filtered = set_filter(rec, *f.owner, false) || filtered;
+        if (filtered) apply_mass(rec);
+        // Back where its object stands now (a pool moves its items while they are idle).
+        const affine2 m = world_transform(*rec.object);
+        rec.synced_position = {m.tx, m.ty};
+        rec.synced_rotation = rotation_degrees(m);
+        body.SetTransform({m.tx, m.ty}, rec.synced_rotation * radians_per_degree);
+        body.SetEnabled(true);
+        if (body.GetType() != b2_staticBody) body.SetAwake(true);
+        return;
+    }
+    // Box2D drops the body's contacts; the touches were ended by the colliders' parking.
+    state_->listener.muted = true;
+    body.SetEnabled(false);
+    state_->listener.muted = false;
+}
+
+void physics_world::restart_contacts(body_record& rec) {
+    for (auto& f : rec.fixtures)
+        if (f.owner->live_) end_touches_of(*f.owner, false);
+    state_->listener.muted = true;
+    rec.body->SetEnabled(false);
+    rec.body->SetEnabled(true);
+    state_->listener.muted = false;
+    deliver_pending_exits();
 }
 
 void physics_world::retype(body_record& rec, body_type type) {
@@ -292,28 +437,30 @@ void physics_world::retype(body_record& rec, body_type type) {
 
 void physics_world::end_touches_of(const collider& c, bool quiet) {
     auto& touching = state_->touching;
-    for (auto it = touching.begin(); it != touching.end();) {
-        if (it->first.first != &c && it->first.second != &c) {
-            ++it;
+    for (std::size_t i = 0; i < touching.size();) {
+        const state::touch& t = touching[i];
+        if (t.key.first != &c && t.key.second != &c) {
+            ++i;
             continue;
         }
-        const collider* partner = it->first.first == &c ? it->first.second : it->first.first;
+        const collider* partner = t.key.first == &c ? t.key.second : t.key.first;
         if (!quiet && !closing_)
-            state_->pending_exits.push_back({handle<game_object>(partner->object()),
-                                             handle<game_object>(c.object()), it->second.trigger});
-        it = touching.erase(it);
+            state_->pending_exits.push_back(
+                {handle<game_object>(partner->object()), handle<game_object>(c.object()), t.trigger});
+        state_->forget_touch(touching[i]);  // the last one takes its place: look at i again
     }
 }
 
 void physics_world::deliver_pending_exits() {
     if (!state_ || state_->draining) return;  // the delivery under way sends them when it can
     state_->draining = true;
-    while (!state_->pending_exits.empty()) {
-        state::exit_note note = state_->pending_exits.front();
-        state_->pending_exits.pop_front();
+    // Exits noted by the handlers join the end of the list and are sent in turn.
+    for (std::size_t i = 0; i < state_->pending_exits.size(); ++i) {
+        const state::exit_note note = state_->pending_exits[i];
         if (!closing_)
             tell(note.stays, note.leaves, note.trigger ? touch_kind::trigger_exit : touch_kind::contact_exit);
     }
+    state_->pending_exits.clear();
     state_->draining = false;
 }
 
@@ -325,6 +472,7 @@ void physics_world::push_moved_objects(bool may_rehome) {
             moved_away.emplace_back(obj);
             continue;
         }
+        if (!r->body->IsEnabled()) continue;  // parked: put in place when it comes back
         const affine2 m = world_transform(obj);
         const vec2 at{m.tx, m.ty};
         const float turn = rotation_degrees(m);
@@ -369,7 +517,7 @@ void physics_world::rehome(game_object& object) {
 void physics_world::pull_moved_bodies() {
     for (auto& r : state_->records) {
         const b2Body& body = *r->body;
-        if (body.GetType() == b2_staticBody) continue;
+        if (body.GetType() == b2_staticBody || !body.IsEnabled()) continue;
         // Sleeping bodies stay put; one that fell asleep in this step still moved in it.
         const b2Vec2 p = body.GetPosition();
         const float turn = body.GetAngle() / radians_per_degree;
@@ -382,30 +530,32 @@ void physics_world::pull_moved_bodies() {
 }
 
 void physics_world::deliver_contacts() {
-    std::vector<contact_queue::event> events;
+    std::vector<contact_queue::event>& events = state_->delivering;
+    events.clear();
     events.swap(state_->listener.events);
     state_->draining = true;  // exits of removals wait for the end of the current delivery
     for (const auto& e : events) {
         collider* a = e.a.get();
         collider* b = e.b.get();
-        // Gone, or out and back in since Box2D saw them: the news is stale.
-        if (!a || !b || a->world_ != this || b->world_ != this || a->serial_ != e.serial_a ||
-            b->serial_ != e.serial_b)
+        // Gone, parked, or out and back in since Box2D saw them: the news is stale.
+        if (!a || !b || a->world_ != this || b->world_ != this || !a->live_ || !b->live_ ||
+            a->serial_ != e.serial_a || b->serial_ != e.serial_b)
             continue;
         const auto key = pair_key(a, b);
         if (e.begin) {
-            auto& t = state_->touching[key];
-            if (t.count++ == 0) {
-                t.trigger = e.trigger;
+            state::touch* t = state_->find_touch(key);
+            if (!t) t = &state_->touching.emplace_back(state::touch{key});
+            if (t->count++ == 0) {
+                t->trigger = e.trigger;
                 if (!closing_)
                     tell_both(a->object(), b->object(),
                               e.trigger ? touch_kind::trigger_enter : touch_kind::contact_enter);
             }
         } else {
-            auto it = state_->touching.find(key);
-            if (it != state_->touching.end() && --it->second.count == 0) {
-                const bool trigger = it->second.trigger;
-                state_->touching.erase(it);
+            state::touch* t = state_->find_touch(key);
+            if (t && --t->count == 0) {
+                const bool trigger = t->trigger;
+                state_->forget_touch(*t);
                 if (!closing_)
                     tell_both(a->object(), b->object(),
                               trigger ? touch_kind::trigger_exit : touch_kind::contact_exit);
@@ -416,6 +566,7 @@ void physics_world::deliver_contacts() {
         state_->draining = true;
     }
     state_->draining = false;
+    events.clear();
 }
 
 void physics_world::step(float seconds) {
@@ -439,7 +590,7 @@ void physics_world::step(float seconds) {
 namespace {
 
 bool passes(const query_filter& filter, b2Fixture* f, const collider* c) {
-    return c && (filter.layers & layer_bit(c->layer)) && (filter.triggers || !f->IsSensor());
+    return c && c->in_world() && (filter.layers & layer_bit(c->layer)) && (filter.triggers || !f->IsSensor());
 }
 
 class ray_collector : public b2RayCastCallback {

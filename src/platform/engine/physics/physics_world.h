@@ -9,6 +9,12 @@
 // or destroy anything. A collider that leaves the world while touching (hidden, disabled, destroyed)
 // ends its touches at once, while both objects are still alive: the partner that stays hears the
 // exit, the side that leaves does not.
+//
+// A body whose object is hidden stays allocated, parked: Box2D's body is disabled (out of the broad
+// phase, no contacts) and its fixtures kept, so an object shown and hidden again and again (a pooled
+// arrow, a balloon) costs no allocation after its first showing. A parked collider hears nothing and
+// is found by no query; shown again it begins its touches anew. Only destruction, a new shape
+// (refresh) or a move to another scene gives the body back to Box2D.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -47,18 +53,23 @@ class physics_world : public scene_extension {
     void on_fixed_step(float seconds) override { step(seconds); }
     void on_scene_shut_down() override { closing_ = true; }
 
+    // Bodies taking part in the world, and bodies kept parked for their hidden objects.
     std::size_t body_count() const;
+    std::size_t parked_body_count() const;
 
   private:
     friend class collider;
     friend class rigid_body;
     struct state;
 
-    // Joining and leaving, for the components. A quiet leave ends touches without telling anyone
-    // (an object freed without being torn down).
+    // Joining and leaving, for the components. Attach brings a parked part back or builds it; park
+    // takes it out of play and keeps it; detach gives it back to Box2D. A quiet detach ends touches
+    // without telling anyone (an object freed without being torn down).
     void attach(collider& c);
+    void park(collider& c);
     void detach(collider& c, bool quiet);
     void attach(rigid_body& b);
+    void park(rigid_body& b);
     void detach(rigid_body& b, bool quiet);
 
     std::vector<ray_hit> cast(vec2 origin, vec2 direction, float distance, query_filter filter,
@@ -66,6 +77,10 @@ class physics_world : public scene_extension {
     void retype(body_record& record, body_type type);
     body_record& record_for(game_object& object);
     void drop_record_if_empty(body_record& record);
+    void take_out_of_play(collider& c);
+    bool set_filter(body_record& record, const collider& c, bool live);
+    void update_enabled(body_record& record);
+    void restart_contacts(body_record& record);
     void push_moved_objects(bool rehome);
     void rehome(game_object& object);
     void pull_moved_bodies();

@@ -31,11 +31,11 @@ void apply_mass(body_record& record) {
 }
 
 void rigid_body::on_visible() {
-    if (!world_ && object().owner()) physics_world::of(*object().owner()).attach(*this);
+    if (!live_ && object().owner()) physics_world::of(*object().owner()).attach(*this);
 }
 
 void rigid_body::on_hidden() {
-    if (world_) world_->detach(*this, false);
+    if (live_) world_->park(*this);
 }
 
 void rigid_body::on_destroyed() {
@@ -48,7 +48,7 @@ rigid_body::~rigid_body() {
 
 void rigid_body::apply_settings() {
     world_->retype(*record_, type_);
-    if (!record_) return;  // a touch ended by the change hid the object, and the body went with it
+    if (!live_) return;  // a touch ended by the change hid the object, and the body went with it
     b2Body& body = *record_->body;
     body.SetGravityScale(gravity_scale_);
     body.SetFixedRotation(fixed_rotation_);
@@ -63,105 +63,105 @@ void rigid_body::apply_settings() {
 
 void rigid_body::set_type(body_type type) {
     type_ = type;
-    if (record_) {
+    if (live_) {
         world_->retype(*record_, type);
-        if (record_) apply_mass(*record_);
+        if (live_) apply_mass(*record_);
     }
 }
 
 vec2 rigid_body::velocity() const {
-    if (!record_) return velocity_;
+    if (!live_) return velocity_;
     const b2Vec2 v = record_->body->GetLinearVelocity();
     return {v.x, v.y};
 }
 
 void rigid_body::set_velocity(vec2 velocity) {
     velocity_ = velocity;
-    if (record_) record_->body->SetLinearVelocity(b2(velocity));
+    if (live_) record_->body->SetLinearVelocity(b2(velocity));
 }
 
 float rigid_body::angular_velocity() const {
-    return record_ ? record_->body->GetAngularVelocity() / radians_per_degree : angular_velocity_;
+    return live_ ? record_->body->GetAngularVelocity() / radians_per_degree : angular_velocity_;
 }
 
 void rigid_body::set_angular_velocity(float degrees_per_second) {
     angular_velocity_ = degrees_per_second;
-    if (record_) record_->body->SetAngularVelocity(degrees_per_second * radians_per_degree);
+    if (live_) record_->body->SetAngularVelocity(degrees_per_second * radians_per_degree);
 }
 
 void rigid_body::set_gravity_scale(float scale) {
     gravity_scale_ = scale;
-    if (record_) record_->body->SetGravityScale(scale);
+    if (live_) record_->body->SetGravityScale(scale);
 }
 
 void rigid_body::set_fixed_rotation(bool fixed) {
     fixed_rotation_ = fixed;
-    if (record_) record_->body->SetFixedRotation(fixed);
+    if (live_) record_->body->SetFixedRotation(fixed);
 }
 
 void rigid_body::set_linear_damping(float damping) {
     linear_damping_ = damping;
-    if (record_) record_->body->SetLinearDamping(damping);
+    if (live_) record_->body->SetLinearDamping(damping);
 }
 
 void rigid_body::set_angular_damping(float damping) {
     angular_damping_ = damping;
-    if (record_) record_->body->SetAngularDamping(damping);
+    if (live_) record_->body->SetAngularDamping(damping);
 }
 
 void rigid_body::set_continuous(bool on) {
     continuous_ = on;
-    if (record_) record_->body->SetBullet(on);
+    if (live_) record_->body->SetBullet(on);
 }
 
 float rigid_body::mass() const {
-    return record_ ? record_->body->GetMass() : mass_;
+    return live_ ? record_->body->GetMass() : mass_;
 }
 
 void rigid_body::set_mass(float kilograms) {
     mass_ = kilograms > 0 ? kilograms : 0;
-    if (record_) apply_mass(*record_);
+    if (live_) apply_mass(*record_);
 }
 
 void rigid_body::set_sleeping_allowed(bool allowed) {
     sleeping_allowed_ = allowed;
-    if (record_) record_->body->SetSleepingAllowed(allowed);
+    if (live_) record_->body->SetSleepingAllowed(allowed);
 }
 
 bool rigid_body::awake() const {
-    return record_ && record_->body->IsAwake();
+    return live_ && record_->body->IsAwake();
 }
 
 void rigid_body::wake_up() {
-    if (record_) record_->body->SetAwake(true);
+    if (live_) record_->body->SetAwake(true);
 }
 
 void rigid_body::put_to_sleep() {
-    if (record_) record_->body->SetAwake(false);
+    if (live_) record_->body->SetAwake(false);
 }
 
 void rigid_body::add_force(vec2 force) {
-    if (record_) record_->body->ApplyForceToCenter(b2(force), true);
+    if (live_) record_->body->ApplyForceToCenter(b2(force), true);
 }
 
 void rigid_body::add_force_at(vec2 force, vec2 world_point) {
-    if (record_) record_->body->ApplyForce(b2(force), b2(world_point), true);
+    if (live_) record_->body->ApplyForce(b2(force), b2(world_point), true);
 }
 
 void rigid_body::add_impulse(vec2 impulse) {
-    if (record_) record_->body->ApplyLinearImpulseToCenter(b2(impulse), true);
+    if (live_) record_->body->ApplyLinearImpulseToCenter(b2(impulse), true);
 }
 
 void rigid_body::add_impulse_at(vec2 impulse, vec2 world_point) {
-    if (record_) record_->body->ApplyLinearImpulse(b2(impulse), b2(world_point), true);
+    if (live_) record_->body->ApplyLinearImpulse(b2(impulse), b2(world_point), true);
 }
 
 void rigid_body::add_torque(float torque) {
-    if (record_) record_->body->ApplyTorque(torque, true);
+    if (live_) record_->body->ApplyTorque(torque, true);
 }
 
 void rigid_body::add_angular_impulse(float impulse) {
-    if (record_) record_->body->ApplyAngularImpulse(impulse, true);
+    if (live_) record_->body->ApplyAngularImpulse(impulse, true);
 }
 
 void rigid_body::move_to(vec2 world_position) {
@@ -170,7 +170,7 @@ void rigid_body::move_to(vec2 world_position) {
 
 void rigid_body::move_to(vec2 world_position, float world_rotation_degrees) {
     object().set_world_pose(world_position, world_rotation_degrees);
-    if (!record_) return;
+    if (!live_) return;
     record_->body->SetTransform(b2(world_position), world_rotation_degrees * radians_per_degree);
     if (type_ != body_type::static_body) record_->body->SetAwake(true);
     record_->synced_position = world_position;

@@ -3,6 +3,7 @@
 // gravity, forces and contacts; kinematic ones move only by their velocity; static ones stand.
 // The body joins the world when its object is shown and leaves it when hidden or destroyed; it comes
 // back at rest (a velocity set while hidden is kept for its return, as pools do when they spawn).
+// While hidden it is parked, not freed, so showing it again allocates nothing.
 //
 // After each step the body drives its object's world position and rotation; moving the object from
 // game code (position, set_world_position) moves the body at the next step or query.
@@ -65,7 +66,7 @@ class rigid_body : public component {
     void move_to(vec2 world_position);
     void move_to(vec2 world_position, float world_rotation_degrees);
 
-    bool in_world() const { return record_ != nullptr; }
+    bool in_world() const { return live_; }
 
     void on_visible() override;
     void on_hidden() override;
@@ -90,7 +91,8 @@ class rigid_body : public component {
     bool sleeping_allowed_ = true;
 
     physics_world* world_ = nullptr;
-    body_record* record_ = nullptr;
+    body_record* record_ = nullptr;  // kept while parked
+    bool live_ = false;              // in play: the settings reach the Box2D body at once
 };
 
 }  // namespace engine::physics
