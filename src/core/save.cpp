@@ -25,6 +25,7 @@ void for_each_save_occasion(F&& f) {
     f(Event_manager::close_addReward_event);
     f(Event_manager::chose_background_event);
     f(Event_manager::new_hero_power_event);
+    f(Save::save_now_event);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/initialization.h"
 #include "core/save_json.h"
 #include "platform/engine/component.h"
+#include "platform/engine/event.h"
 
 class Save : public engine::component, public Initialization {
   public:
@@ -15,6 +16,9 @@ class Save : public engine::component, public Initialization {
     // What a panel holds for the player but has not written into the live profile yet (a chest being
     // revealed): every save adds it to the document it writes, so a stop mid-reveal loses nothing.
     static inline std::function<void(Save_json&)> unsaved_holdings;
+    // A change that has no save occasion on the bus but must outlive a crash (the player's answer to
+    // the review question) raises this, and the profile is written at once.
+    static inline engine::Event<> save_now_event;
 
     void on_created() override;
     void on_destroyed() override;

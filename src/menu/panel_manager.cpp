@@ -2,7 +2,6 @@
 
 #include "core/event_manager.h"
 #include "core/save.h"
-#include "platform/engine/runtime.h"
 
 void Panel_Manager::on_created() {
     listen_while_visible<&Panel_Manager::Close_reward>(Event_manager::close_addReward_event);
@@ -21,9 +20,10 @@ void Panel_Manager::on_created() {
 }
 
 // The device's back key: ignored while the reward panel is up and throughout the first-run setup.
-void Panel_Manager::update() {
-    if (!engine::runtime::current().input().back_pressed) return;
-    if (open_panel != panel::addreward && Save::save.new_game) Back();
+bool Panel_Manager::on_back_key() {
+    if (open_panel == panel::addreward || !Save::save.new_game) return false;
+    Back();
+    return true;
 }
 
 void Panel_Manager::Init() {

@@ -34,7 +34,7 @@ class Panel_Manager : public engine::component, public Initialization {
     panel close_panel = panel::start;
 
     void on_created() override;
-    void update() override;
+    bool on_back_key() override;
     void Init() override;
 
     // Full-screen switches.

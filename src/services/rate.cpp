@@ -23,6 +23,13 @@ void Rate::on_destroyed() {
     stop_waiting();
 }
 
+// The back key puts the question away as its close button does; the menu under it does not go back.
+bool Rate::on_back_key() {
+    if (!rate_panel || !rate_panel->visible()) return false;
+    Close_Rate_panel();
+    return true;
+}
+
 void Rate::stop_waiting() {
     if (waiting_) Event_manager::close_addReward_event.unsubscribe<&Rate::Check_Review>(this);
     waiting_ = false;
@@ -38,12 +45,14 @@ void Rate::Check_Review() {
 
 void Rate::Rate_show() {
     Save::save.rate = true;
+    Save::save_now_event.raise();  // a crash must not bring the question back
     Review();
     if (rate_panel) rate_panel->set_active(false);
 }
 
 void Rate::No_Rate() {
     saturating_add(Save::save.check_rate, later_heroes);
+    Save::save_now_event.raise();
     if (rate_panel) rate_panel->set_active(false);
 }
 

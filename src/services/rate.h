@@ -22,6 +22,7 @@ class Rate : public engine::component {
     void on_created() override;
     void on_start() override;
     void on_destroyed() override;
+    bool on_back_key() override;
 
     void Check_Review();
     void Rate_show();

@@ -2,8 +2,9 @@
 # The review prompt through the real binary, from prepared profiles: with two heroes the closing reward
 # panel (the shop's free gift) brings the question; "later" puts it off by five heroes (none at six,
 # again at seven); it asks once in a run, also when the menu is rebuilt after a mini-game; "rate" ends
-# it for good, across a restart; and the headless review flow, told to fail a step, logs that step's
-# line.
+# it for good, across a restart; either answer holds when the game is killed right after it; the back
+# key puts the question away as its close button does, leaving the shop under it; and the headless
+# review flow, told to fail a step, logs that step's line.
 set -euo pipefail
 zelk=$1
 work=$(mktemp -d)
@@ -36,6 +37,24 @@ run() {  # data dir, script file, log; each run three hours after the one before
   runs=$((runs + 1))
   LANG=en_US.UTF-8 "$zelk" --headless --script "$2" --data-dir "$1" --seed 3 --clock "$at" \
     2> "$3" || { cat "$3"; exit 1; }
+}
+# The same, fed line by line through standard input; once the last line is done the game is killed
+# with SIGKILL, so nothing is written on the way out.
+run_and_kill() {  # data dir, script file, log
+  local at n=0 line reply status=0
+  at=$(date -u -d "2027-01-05 21:07:03 UTC + $((3 * runs)) hours" +%Y-%m-%dT%H:%M:%SZ)
+  runs=$((runs + 1))
+  coproc game { exec env LANG=en_US.UTF-8 "$zelk" --headless --script - --data-dir "$1" --seed 3 \
+    --clock "$at" 2> "$3"; }
+  while IFS= read -r line; do
+    n=$((n + 1))
+    printf '%s\n' "$line" >&"${game[1]}"
+    IFS= read -r -t 120 reply <&"${game[0]}" || reply="nothing"
+    [ "$reply" = "ok $n" ] || { cat "$3"; echo "line $n ($line) answered: $reply"; exit 1; }
+  done < "$2"
+  kill -KILL "$game_PID"
+  wait "$game_PID" 2> /dev/null || status=$?
+  [ "$status" -eq 137 ] || { cat "$3"; echo "the game was not killed (exit $status)"; exit 1; }
 }
 
 start='ads interstitial none
@@ -145,6 +164,54 @@ quit
 SCRIPT
 run "$work/rebuilt" "$work/rebuilt.txt" "$work/rebuilt.log"
 python3 - "$work/rebuilt/Save.json" <<'PY'
+import json, sys
+p = json.load(open(sys.argv[1]))
+assert p["check_rate"] == 0 and p["rate"] is False, (p["check_rate"], p["rate"])
+PY
+
+# An answer is saved when it is given: killed right after "later", the next start holds it and does not
+# ask at the next closing; killed right after "rate", it never asks again.
+for answer in No_Rate Rate_show; do
+  prepare "$work/kill_$answer" 2
+  cat > "$work/kill_$answer.txt" <<SCRIPT
+$start
+$gift
+expect visible rate_panel
+tap Rate.$answer
+wait 0.3
+expect hidden rate_panel
+SCRIPT
+  run_and_kill "$work/kill_$answer" "$work/kill_$answer.txt" "$work/kill_$answer.log"
+done
+python3 - "$work/kill_No_Rate/Save.json" "$work/kill_Rate_show/Save.json" <<'PY'
+import json, sys
+later, rated = (json.load(open(path)) for path in sys.argv[1:])
+assert later["check_rate"] == 5 and later["rate"] is False, (later["check_rate"], later["rate"])
+assert rated["check_rate"] == 0 and rated["rate"] is True, (rated["check_rate"], rated["rate"])
+PY
+run "$work/kill_No_Rate" "$work/not_yet.txt" "$work/kill_later_again.log"
+heroes "$work/kill_Rate_show" 20
+run "$work/kill_Rate_show" "$work/not_yet.txt" "$work/kill_rated_again.log"
+
+# The back key over the shop: the question goes and is no answer, the shop stays; the next back key
+# goes back from the shop to the main panel.
+prepare "$work/back" 2
+cat > "$work/back.txt" <<SCRIPT
+$start
+$gift
+expect visible rate_panel
+key back
+wait 0.3
+expect hidden rate_panel
+expect visible shop_panel
+key back
+wait 0.3
+expect visible main_panel
+expect hidden shop_panel
+quit
+SCRIPT
+run "$work/back" "$work/back.txt" "$work/back.log"
+python3 - "$work/back/Save.json" <<'PY'
 import json, sys
 p = json.load(open(sys.argv[1]))
 assert p["check_rate"] == 0 and p["rate"] is False, (p["check_rate"], p["rate"])

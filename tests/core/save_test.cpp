@@ -176,11 +176,12 @@ TEST_F(save_store, a_failed_file_write_is_logged_and_leaves_the_previous_file_wh
     EXPECT_EQ(preference_copy(), profile_document_text(Save::save));  // the preference copy stays written
 }
 
-TEST_F(save_store, each_of_the_four_changes_writes_the_profile_until_the_store_is_gone) {
+// The four changes of the bus, and a change kept at once without one of its own (the review answer).
+TEST_F(save_store, each_save_occasion_writes_the_profile_until_the_store_is_gone) {
     open_store();
     engine::Event<>* occasions[] = {
         &Event_manager::new_color_name_event, &Event_manager::close_addReward_event,
-        &Event_manager::chose_background_event, &Event_manager::new_hero_power_event};
+        &Event_manager::chose_background_event, &Event_manager::new_hero_power_event, &Save::save_now_event};
     int booty = 0;
     for (engine::Event<>* occasion : occasions) {
         Save::save.booty_count = ++booty;

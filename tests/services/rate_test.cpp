@@ -1,6 +1,7 @@
 // The review prompt in the built "Main" scene: the question after a reward panel closes with enough
-// heroes, once per run across rebuilt menus, "later" and "rate" as they change the profile, and the two
-// steps of the review flow through the registry's review service, each answered in a later frame.
+// heroes, once per run across rebuilt menus, "later" and "rate" as they change the profile and have it
+// saved at once, the back key as the close button, and the two steps of the review flow through the
+// registry's review service, each answered in a later frame.
 #include "services/rate.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "core/event_manager.h"
 #include "menu/menu_fixture.h"
+#include "menu/panel_manager.h"
 #include "platform/engine/system_language.h"
 #include "platform/headless/headless_review.h"
 #include "rewards/add_reward.h"
@@ -125,11 +127,40 @@ TEST_F(rate_test, later_puts_the_question_off_by_five_heroes) {
     open_menu();
     close_a_reward_panel();
     ASSERT_TRUE(asked());
+    menu_test::raise_counter<> saves(Save::save_now_event);
     tap("Rate.No_Rate");
     run_seconds(0.3);
+    EXPECT_EQ(saves.count, 1) << "the answer is saved when it is given";
     EXPECT_FALSE(asked());
     EXPECT_EQ(Save::save.check_rate, 5);
     EXPECT_FALSE(Save::save.rate);
+}
+
+// Over the shop: the back key puts the question away and is no answer; the shop stays under it, and
+// the next back key goes back from the shop as always.
+TEST_F(rate_test, the_back_key_closes_the_question_and_only_the_question) {
+    own_heroes(2);
+    open_menu();
+    Panel_Manager& pm = *get("Panel_Manager").get_component<Panel_Manager>();
+    pm.Open_shop_panel();
+    run_frames(2);
+    close_a_reward_panel();
+    ASSERT_TRUE(asked());
+    ASSERT_EQ(pm.open_panel, panel::shop);
+
+    menu_test::raise_counter<> saves(Save::save_now_event);
+    rt.input().back_pressed = true;
+    run_frames(1);
+    EXPECT_FALSE(asked());
+    EXPECT_EQ(pm.open_panel, panel::shop);
+    EXPECT_TRUE(shown("shop_panel"));
+    EXPECT_EQ(Save::save.check_rate, 0);
+    EXPECT_FALSE(Save::save.rate);
+    EXPECT_EQ(saves.count, 0);
+
+    rt.input().back_pressed = true;
+    run_frames(1);
+    EXPECT_EQ(pm.open_panel, panel::main);
 }
 
 TEST_F(rate_test, rate_ends_the_questions_and_runs_the_review_flow_without_waiting_for_it) {
@@ -138,8 +169,10 @@ TEST_F(rate_test, rate_ends_the_questions_and_runs_the_review_flow_without_waiti
     close_a_reward_panel();
     ASSERT_TRUE(asked());
     test_support::log_capture log;
+    menu_test::raise_counter<> saves(Save::save_now_event);
     rate().Rate_show();
     EXPECT_TRUE(Save::save.rate);
+    EXPECT_EQ(saves.count, 1) << "the answer is saved when it is given";
     EXPECT_EQ(review->launches(), 0) << "each step answers in a later frame, never inside the call";
     run_seconds(0.5);
     EXPECT_FALSE(asked());

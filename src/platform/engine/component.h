@@ -51,6 +51,10 @@ class component : public tracked, public event_subscriber {
     virtual void on_destroyed() {}
     virtual void on_application_pause(bool /*paused*/) {}
     virtual void on_application_quit() {}
+    // The device's back key, offered from the top of the drawing order down (the reverse of the tree)
+    // until a component answers that it took it: a question drawn over the menu closes, and the menu
+    // under it stays where it is.
+    virtual bool on_back_key() { return false; }
 
     // Pointer on this component's object.
     virtual void on_pointer_down() {}

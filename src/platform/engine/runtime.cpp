@@ -81,6 +81,7 @@ void runtime::frame(float real_dt) {
     }
     // Before the updates, so what a service reports is seen by the game in the same frame.
     services_.pump(time_.unscaled_delta_time);
+    if (input_.back_pressed) offer_back_key(frame_components);
     for (component* c : frame_components)
         if (c->visible()) lifecycle::guarded("update", [c] { c->update(); });
 
@@ -88,6 +89,16 @@ void runtime::frame(float real_dt) {
     scenes_.advance_background();
     scenes_.collect_destroyed();
     input_.end_frame();
+}
+
+void runtime::offer_back_key(const std::vector<component*>& components) {
+    for (auto it = components.rbegin(); it != components.rend(); ++it) {
+        component* c = *it;
+        if (!c->visible()) continue;
+        bool taken = false;
+        lifecycle::guarded("on_back_key", [&] { taken = c->on_back_key(); });
+        if (taken) return;
+    }
 }
 
 void runtime::application_pause(bool paused) {

@@ -67,8 +67,8 @@ class runtime {
         return preferences_;
     }
 
-    // One frame of `real_dt` seconds: scene switch, fixed steps, the services' pump, updates, timers,
-    // destruction.
+    // One frame of `real_dt` seconds: scene switch, fixed steps, the services' pump, the back key,
+    // updates, timers, destruction.
     void frame(float real_dt);
     // Called once per fixed step, after the components' fixed_update and the scenes' physics worlds.
     std::vector<std::function<void(float)>> fixed_step_hooks;
@@ -97,6 +97,8 @@ class runtime {
     void pointer_drag(game_object& target, vec2 delta);
 
   private:
+    void offer_back_key(const std::vector<component*>& components);
+
     game_time time_;
     random_source random_;
     class scheduler scheduler_;
