@@ -23,16 +23,11 @@ for program in "$root"/bench/*.cpp; do
 done
 echo "running startup_bench" >&2
 ZELK_ASSET_DIR="$build/assets" bash "$root/bench/startup_bench.sh" "$build/zelk" "$startup_runs" > "$work/startup.txt"
-# The real game headless on its main menu: 60 s of game time, less a start that only reaches the menu.
+# The real game headless on its main menu: a minute of game time timed inside each of three fresh
+# processes, once the menu stands (a warm-up run first fills the file cache).
 echo "running the headless game" >&2
-printf 'wait 0.5\nexpect scene Main\n' > "$work/menu.txt"
-printf 'wait 0.5\nexpect scene Main\nwait 60\n' > "$work/minute.txt"
-headless() {
-  rm -rf "$work/data"
-  local started=$(date +%s%6N)
-  ZELK_ASSET_DIR="$build/assets" "$build/zelk" --headless --script "$work/$1" --data-dir "$work/data" --seed 7 2> /dev/null
-  echo $(( $(date +%s%6N) - started ))
-}
-headless menu.txt > /dev/null  # warm the file cache
-echo "$(headless menu.txt) $(headless minute.txt)" > "$work/headless.txt"
+ZELK_ASSET_DIR="$build/assets" python3 "$root/bench/headless_minute.py" "$build/zelk" 1 > /dev/null
+ZELK_ASSET_DIR="$build/assets" python3 "$root/bench/headless_minute.py" "$build/zelk" 3 > "$work/headless.txt"
+# KEEP=DIR keeps the raw results there (the report's test fixture was recorded so).
+[ -z "${KEEP:-}" ] || { mkdir -p "$KEEP" && cp "$work"/*.json "$work"/*.txt "$KEEP"/; }
 python3 "$root/bench/report.py" "$work"
