@@ -11,10 +11,12 @@ void Scroll_window::on_destroyed() {
 }
 
 void Scroll_window::Refresh() {
-    if (!list || !list->content) return;
-    const engine::rect view = engine::ui::canvas_rect(list->object());
-    const engine::rect content = engine::ui::canvas_rect(*list->content);
-    for (const auto& entry : list->content->children()) {
+    const engine::ui::scroll_rect* scroll = list.get();
+    const engine::game_object* moving = scroll ? scroll->content.get() : nullptr;
+    if (!moving) return;
+    const engine::rect view = engine::ui::canvas_rect(scroll->object());
+    const engine::rect content = engine::ui::canvas_rect(*moving);
+    for (const auto& entry : moving->children()) {
         const engine::rect r = engine::ui::rect_within(*entry, content);
         const bool across = r.x < view.x + view.w && r.x + r.w > view.x;
         const bool down = r.y < view.y + view.h && r.y + r.h > view.y;

@@ -92,4 +92,20 @@ TEST_F(scroll_test, a_bar_without_a_list_tells_its_own_value) {
     EXPECT_EQ(bar_told, (std::vector<float>{0.3f, 0.0f}));
 }
 
+// The list may outlive its content (a panel that rebuilds its entries): from then on it stands still
+// and tells nothing, through its own operations and its bar's.
+TEST_F(scroll_test, a_list_whose_content_is_destroyed_mid_glide_stands_still) {
+    build(false);
+    rt.pointer_down(view());
+    rt.pointer_drag(view(), {0, -100});
+    rt.pointer_up(view());  // the glide goes on in the next frames
+    view().find_child("content")->destroy();
+    run_seconds(0.5);
+    const std::size_t before = told.size();
+    list->set_normalized_position(0.5f);
+    bar->set_value(0.25f);
+    EXPECT_EQ(list->normalized_position(), 0.0f);
+    EXPECT_EQ(told.size(), before);
+}
+
 }  // namespace

@@ -40,9 +40,10 @@ void draw_scroll_bar(draw_context& ctx, const drawn_object& at, const engine::ui
     draw_rounded(ctx, r, at.to_output, to_sdl({0, 0, 0, 0.2f}, at.opacity), radius);
     // The handle's length shows how much of the list the view holds.
     float shown = 0.2f;
-    if (bar.target && bar.target->content) {
-        const engine::rect view = engine::ui::canvas_rect(bar.target->object());
-        const engine::rect all = engine::ui::canvas_rect(*bar.target->content);
+    const engine::ui::scroll_rect* list = bar.target.get();
+    if (const engine::game_object* content = list ? list->content.get() : nullptr) {
+        const engine::rect view = engine::ui::canvas_rect(list->object());
+        const engine::rect all = engine::ui::canvas_rect(*content);
         const float v = bar.horizontal ? view.w : view.h, a = bar.horizontal ? all.w : all.h;
         shown = a > 0 ? std::clamp(v / a, 0.1f, 1.0f) : 1.0f;
     }

@@ -9,37 +9,44 @@
 namespace engine::ui {
 
 vec2 scroll_rect::max_offset() const {
-    if (!content) return {};
+    const game_object* moving = content.get();
+    if (!moving) return {};
     const rect view = canvas_rect(object());
-    const rect all = canvas_rect(*content);
+    const rect all = canvas_rect(*moving);
     return {std::max(0.0f, all.w - view.w), std::max(0.0f, all.h - view.h)};
 }
 
 // The content's position is its offset from the start: x moves left, y moves up (content scrolled).
 float scroll_rect::normalized_position() const {
-    if (!content) return 0;
+    const game_object* moving = content.get();
+    if (!moving) return 0;
     const vec2 range = max_offset();
-    if (horizontal) return range.x > 0 ? std::clamp(-content->layout.position.x / range.x, 0.0f, 1.0f) : 0.0f;
-    return range.y > 0 ? 1.0f - std::clamp(-content->layout.position.y / range.y, 0.0f, 1.0f) : 1.0f;
+    if (horizontal) return range.x > 0 ? std::clamp(-moving->layout.position.x / range.x, 0.0f, 1.0f) : 0.0f;
+    return range.y > 0 ? 1.0f - std::clamp(-moving->layout.position.y / range.y, 0.0f, 1.0f) : 1.0f;
 }
 
 void scroll_rect::set_normalized_position(float v) {
-    if (!content) return;
+    game_object* moving = content.get();
+    if (!moving) return;
     v = std::clamp(v, 0.0f, 1.0f);
     const vec2 range = max_offset();
     if (horizontal)
-        content->layout.position.x = -v * range.x;
+        moving->layout.position.x = -v * range.x;
     else
-        content->layout.position.y = -(1.0f - v) * range.y;
+        moving->layout.position.y = -(1.0f - v) * range.y;
     velocity_ = {};
     tell();
 }
 
 void scroll_rect::move_by(vec2 d) {
-    if (!content) return;
+    game_object* moving = content.get();
+    if (!moving) {
+        velocity_ = {};
+        return;
+    }
     const vec2 range = max_offset();
-    if (horizontal) content->layout.position.x = std::clamp(content->layout.position.x + d.x, -range.x, 0.0f);
-    if (vertical) content->layout.position.y = std::clamp(content->layout.position.y + d.y, -range.y, 0.0f);
+    if (horizontal) moving->layout.position.x = std::clamp(moving->layout.position.x + d.x, -range.x, 0.0f);
+    if (vertical) moving->layout.position.y = std::clamp(moving->layout.position.y + d.y, -range.y, 0.0f);
     tell();
 }
 

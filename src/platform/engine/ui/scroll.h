@@ -14,7 +14,9 @@ namespace engine::ui {
 
 class scroll_rect : public component {
   public:
-    game_object* content = nullptr;  // the moving child; its layout size is the full list
+    // The moving child; its layout size is the full list. A handle: the entries may be rebuilt, and a
+    // list whose content is gone stands still.
+    handle<game_object> content;
     bool horizontal = false;
     bool vertical = true;
     float deceleration = 0.135f;  // velocity kept per second after a drag
