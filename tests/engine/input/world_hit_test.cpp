@@ -139,4 +139,25 @@ TEST_F(world_hit_test, a_world_press_that_slides_off_the_sprite_does_not_click) 
     EXPECT_EQ(b->clicks, 0);
 }
 
+// The hit list keeps the scene's camera between presses; once the camera's object is destroyed the
+// world takes no pointer and has no touch points, until another camera shows it.
+TEST_F(world_hit_test, a_destroyed_camera_shows_the_pointer_no_world_until_another_comes) {
+    engine::game_object *cam = nullptr, *target = nullptr;
+    engine::scene& s = open_scene([&](engine::scene& s) {
+        cam = &s.create("Main Camera");
+        cam->add_component<engine::camera>().half_height = 5;
+        target = &sprite(s, "target", {0, 0, 0}, 0);
+        target->add_component<balloon>();
+    });
+    ASSERT_EQ(engine::input::hit(rt, on_canvas(0, 0)), target);
+    cam->destroy();
+    run_frames(1);
+    EXPECT_EQ(engine::input::hit(rt, on_canvas(0, 0)), nullptr);
+    EXPECT_TRUE(engine::input::touch_points(*target).empty());
+    EXPECT_FALSE(engine::input::lies_on(*target, on_canvas(0, 0)));
+
+    s.create("Second Camera").add_component<engine::camera>().half_height = 5;
+    EXPECT_EQ(engine::input::hit(rt, on_canvas(0, 0)), target);
+}
+
 }  // namespace

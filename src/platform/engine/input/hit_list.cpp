@@ -43,7 +43,7 @@ void hit_list::refresh(scene& s) {
     takers_.clear();
     images_.clear();
     world_.clear();
-    camera_ = nullptr;
+    camera_.reset();
     for (auto& root : s.roots()) collect(*root, -1, -1);
 }
 
@@ -164,13 +164,14 @@ game_object* hit_list::hit_interface(scene& s, vec2 at) {
 
 camera* hit_list::world_camera(scene& s) {
     refresh(s);
-    return camera_;
+    return camera_.get();
 }
 
 game_object* hit_list::hit_world(scene& s, vec2 at) {
     refresh(s);
-    if (!camera_ || world_.empty()) return nullptr;
-    const vec2 w = camera_->canvas_to_world(at);
+    const camera* view = camera_.get();
+    if (!view || world_.empty()) return nullptr;
+    const vec2 w = view->canvas_to_world(at);
     // Sorting orders are fields that change in play; the list is short, so order it per press, as
     // the renderer does each frame (stable: equal orders keep the tree order).
     std::vector<const world_entry*> order;

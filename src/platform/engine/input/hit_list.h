@@ -5,13 +5,16 @@
 // scene's camera. It is rebuilt only when the scene's revision moves (objects created, destroyed,
 // shown, hidden, re-parented, re-ordered, given components). Geometry is not cached: tweens move
 // objects every frame without telling the tree, so placements are worked out per press, and only for
-// the entries the press looks at (top-most first, each parent once).
+// the entries the press looks at (top-most first, each parent once). The entries' pointers are read
+// only after a look at the revision, which every destruction moves; the camera, which callers are
+// handed, is held by handle.
 #include <cstdint>
 #include <vector>
 
 #include "platform/engine/affine2.h"
 #include "platform/engine/camera.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/input/pointer_shape.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/sprite_renderer.h"
@@ -69,7 +72,7 @@ class hit_list : public scene_extension {
     std::vector<int> takers_;  // entries that may take the pointer, in drawing order
     std::vector<const ui::image*> images_;
     std::vector<world_entry> world_;
-    camera* camera_ = nullptr;
+    handle<camera> camera_;
 };
 
 // Where a world object's sprite stands on the canvas (its rectangle in its own units, then
