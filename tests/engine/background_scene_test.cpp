@@ -151,4 +151,38 @@ TEST_F(background_scene, a_builder_that_throws_is_logged_and_what_it_built_opens
     EXPECT_TRUE(logs.contains("exception", "builder broke"));
 }
 
+// The creation hooks are spread over frames, and a hook may send a root not created yet to the kept
+// scene and destroy it there, where it is freed at the frame's end; the creation then passes it by.
+struct sender : engine::component {
+    engine::game_object* other = nullptr;  // set by the builder, used in the same call
+    void on_created() override {
+        hooks.push_back("created " + object().name());
+        engine::runtime::current().scenes().keep_across_scenes(*other);
+        other->destroy();
+    }
+};
+
+engine::scene_build sending(engine::scene& s) {
+    engine::game_object& first = s.create("first");
+    for (const char* name : {"filler_1", "filler_2", "filler_3"}) s.create(name);  // a frame or two later
+    engine::game_object& sent = s.create("sent");
+    sent.add_child("sent_child").add_component<recorder>();
+    sent.add_component<recorder>();
+    first.add_component<sender>().other = &sent;
+    co_yield 0.5f;
+    s.create("after").add_component<recorder>();
+}
+
+TEST_F(background_scene, a_root_sent_away_and_freed_between_creation_slices_is_passed_by) {
+    rt.scenes().register_scene_in_parts("Sending", sending);
+    rt.scenes().background_slices = 1000;
+    rt.scenes().background_min_objects = 1;
+    auto loading = rt.scenes().open_in_background("Sending");
+    run_frames(20);
+    ASSERT_TRUE(loading->done());
+    EXPECT_EQ(hooks,
+              (std::vector<std::string>{"created first", "created after", "visible after", "start after"}));
+    EXPECT_EQ(rt.scenes().current()->roots().size(), 5u);
+}
+
 }  // namespace

@@ -14,7 +14,7 @@ std::size_t count(const game_object& o) {
 
 scene_awakening::scene_awakening(scene& target) {
     for (const auto& r : target.roots()) {
-        roots_.push_back(r.get());
+        roots_.emplace_back(r.get());
         total_ += count(*r);
     }
 }
@@ -23,21 +23,22 @@ bool scene_awakening::step() {
     for (;;) {
         if (path_.empty()) {
             if (next_root_ >= roots_.size()) return false;
-            game_object* root = roots_[next_root_++];
-            if (lifecycle::awake(*root) || root->destroying()) continue;
+            game_object* root = roots_[next_root_++].get();
+            if (!root || lifecycle::awake(*root) || root->destroying()) continue;
             ++created_;
-            if (lifecycle::awaken_self(*root)) path_.push_back({root});
+            if (lifecycle::awaken_self(*root)) path_.push_back({handle<game_object>(root)});
             return true;
         }
         level& at = path_.back();
+        game_object* parent = at.object.get();
         // Children are read by index as they stand now: a hook may have added some.
-        if (at.object->destroying() || at.next_child >= at.object->children().size()) {
+        if (!parent || parent->destroying() || at.next_child >= parent->children().size()) {
             path_.pop_back();
             continue;
         }
-        game_object* child = at.object->children()[at.next_child++].get();
+        game_object* child = parent->children()[at.next_child++].get();
         ++created_;
-        if (lifecycle::awaken_self(*child)) path_.push_back({child});
+        if (lifecycle::awaken_self(*child)) path_.push_back({handle<game_object>(child)});
         return true;
     }
 }
