@@ -116,4 +116,21 @@ TEST_F(ads_setting_test, its_init_gives_the_service_consent_and_the_settings_for
     EXPECT_GT(provider->device_memory_mb(), 0);
 }
 
+// The provider may go before the components holding its banners (the app installs another): its
+// objects are freed at the frame's end, and the banners left behind touch none of them.
+TEST_F(ads_banner_test, banners_left_by_their_provider_touch_none_of_its_freed_objects) {
+    open_ad_scene();
+    let_ads_load();
+    Event_manager::openReward_event.raise();
+    rt.services().remove<platform::ads::mediation_service>();
+    provider = nullptr;
+    run_frames(1);
+    EXPECT_EQ(find("Ad_provider"), nullptr);
+    Event_manager::close_addReward_event.raise();
+    Event_manager::openReward_event.raise();
+    open_scene([](engine::scene&) {}, "Elsewhere");  // the banners go with their component
+    run_frames(1);
+    EXPECT_EQ(find("Ad_banner_0"), nullptr);
+}
+
 }  // namespace

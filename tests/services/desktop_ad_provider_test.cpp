@@ -183,4 +183,23 @@ TEST_F(desktop_ad_provider_test, its_settings_are_read_and_a_bad_value_keeps_the
     }
 }
 
+// The provider's objects outlive it until the frame's end: a tap on its close button meanwhile must
+// not reach the provider that is gone.
+TEST_F(desktop_ad_provider_test, the_close_button_of_a_provider_that_is_gone_does_nothing) {
+    start();
+    report_counter heard(*manager);
+    let_ads_load();
+    manager->show(ad_kind::rewarded);
+    engine::game_object& close = get("Ad_view.Close");
+    rt.services().remove<platform::ads::mediation_service>();
+    provider = nullptr;
+    rt.pointer_down(close);
+    rt.pointer_up(close);
+    rt.pointer_click(close);
+    run_frames(2);
+    EXPECT_EQ(find("Ad_view"), nullptr);
+    EXPECT_EQ(heard.rewarded_closed, 0);
+    EXPECT_FALSE(manager->is_ready(ad_kind::rewarded));
+}
+
 }  // namespace

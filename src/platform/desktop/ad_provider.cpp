@@ -3,7 +3,6 @@
 #include <unistd.h>
 #include <algorithm>
 
-#include "platform/desktop/ad_provider_anchor.h"
 #include "platform/desktop/ad_provider_banner.h"
 #include "platform/desktop/ad_provider_manager.h"
 #include "platform/engine/log.h"
@@ -22,18 +21,20 @@ const char* kind_name(ads::ad_kind kind) {
 }  // namespace
 
 desktop_ad_provider::desktop_ad_provider(engine::scene& kept, ad_provider_config config) : config_(config) {
-    root_ = &kept.create("Ad_provider");
-    engine::ui::stretch(*root_);
-    anchor_ = &root_->add_component<ad_provider_anchor>();
-    anchor_->provider = this;
-    view_ = std::make_unique<ad_provider_view>(*root_, [this] { close_on_screen(); });
+    engine::game_object& root = kept.create("Ad_provider");
+    engine::ui::stretch(root);
+    root_ = root;
+    // The view lets go of its close button when it goes, so the button never calls a freed provider.
+    view_ = std::make_unique<ad_provider_view>(root, [this] { close_on_screen(); });
 }
 
 desktop_ad_provider::~desktop_ad_provider() {
     for (ad_provider_manager* m : managers_) m->detach();
     for (ad_provider_banner* b : banners_) b->detach();
-    if (anchor_) anchor_->provider = nullptr;
-    if (root_) root_->destroy();
+    // Its ad goes with it; the objects themselves stand until the end of the frame.
+    view_->hide();
+    view_.reset();
+    if (engine::game_object* root = root_.get()) root->destroy();
 }
 
 void desktop_ad_provider::apply(const ads::global_settings& settings) {
@@ -152,7 +153,7 @@ void desktop_ad_provider::show(ads::ad_kind kind, ad_provider_manager& by) {
     const report closed =
         kind == ads::ad_kind::interstitial ? report::interstitial_closed : report::rewarded_closed;
     // Whoever asked has stopped the game for this ad: a show that cannot happen still reports closed.
-    if (showing_ || !view_) {
+    if (showing_ || !view_->stands()) {
         engine::log::warning(std::string("Ads: another advertisement is on screen; the ") + kind_name(kind) +
                              " is not shown");
         queue(&by, closed);
@@ -170,19 +171,19 @@ void desktop_ad_provider::show(ads::ad_kind kind, ad_provider_manager& by) {
     showing_ = showing{kind, &by, seconds};
     view_->open(kind, next_house_ad());
     view_->show_seconds_left(seconds);
-    if (root_) root_->set_as_last_sibling();
+    if (engine::game_object* root = root_.get()) root->set_as_last_sibling();
 }
 
 void desktop_ad_provider::tick_showing(double real_seconds) {
     if (!showing_ || showing_->ran_out) return;
     showing_->seconds_left -= real_seconds;
-    if (view_) view_->show_seconds_left(showing_->seconds_left);
+    view_->show_seconds_left(showing_->seconds_left);
     if (showing_->seconds_left > 0) return;
     showing_->ran_out = true;
     if (showing_->kind == ads::ad_kind::rewarded) {
         queue(showing_->owner, report::rewarded_completed);
-        if (view_) view_->show_reward_earned();
-    } else if (view_) {
+        view_->show_reward_earned();
+    } else {
         view_->allow_close();
     }
 }
@@ -191,7 +192,7 @@ void desktop_ad_provider::close_on_screen() {
     if (!showing_) return;
     const showing ended = *showing_;
     showing_.reset();
-    if (view_) view_->hide();
+    view_->hide();
     queue(ended.owner,
           ended.kind == ads::ad_kind::interstitial ? report::interstitial_closed : report::rewarded_closed);
     start_loading(ended.kind);
@@ -250,8 +251,9 @@ void desktop_ad_provider::tick(double real_seconds) {
 // Managers and banners.
 
 std::unique_ptr<ads::banner_view> desktop_ad_provider::make_banner(ads::banner_size size) {
-    if (!root_) return nullptr;
-    engine::game_object& object = root_->add_child("Ad_banner_" + std::to_string(banners_made_++));
+    engine::game_object* root = root_.get();
+    if (!root) return nullptr;
+    engine::game_object& object = root->add_child("Ad_banner_" + std::to_string(banners_made_++));
     auto banner = std::make_unique<ad_provider_banner>(*this, object, size);
     banners_.push_back(banner.get());
     return banner;
@@ -264,20 +266,13 @@ void desktop_ad_provider::forget(ad_provider_manager& manager) {
     if (showing_ && showing_->owner == &manager) {
         const ads::ad_kind kind = showing_->kind;
         showing_.reset();
-        if (view_) view_->hide();
+        view_->hide();
         start_loading(kind);
     }
 }
 
 void desktop_ad_provider::forget(ad_provider_banner& banner) {
     banners_.erase(std::remove(banners_.begin(), banners_.end(), &banner), banners_.end());
-}
-
-void desktop_ad_provider::lost_objects() {
-    root_ = nullptr;
-    anchor_ = nullptr;
-    view_.reset();
-    for (ad_provider_banner* b : banners_) b->lose_object();
 }
 
 }  // namespace platform

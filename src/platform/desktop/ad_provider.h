@@ -14,17 +14,19 @@
 #include "platform/desktop/ad_provider_config.h"
 #include "platform/desktop/ad_provider_view.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
 #include "platform/engine/scene.h"
 
 namespace platform {
 
 class ad_provider_banner;
-class ad_provider_anchor;
 class ad_provider_manager;
 
 class desktop_ad_provider : public ads::mediation_service {
   public:
-    // Its objects ("Ad_provider" with "Ad_view" and the banners) live in `kept`, through every scene change.
+    // Its objects ("Ad_provider" with "Ad_view" and the banners) live in `kept`, through every scene
+    // change; it holds them by handle, since they may be freed before it (the run's end) or after it
+    // (they go at the end of the frame in which it went).
     desktop_ad_provider(engine::scene& kept, ad_provider_config config);
     ~desktop_ad_provider() override;
 
@@ -57,7 +59,6 @@ class desktop_ad_provider : public ads::mediation_service {
     std::unique_ptr<ads::banner_view> make_banner(ads::banner_size size);
     void forget(ad_provider_manager& manager);
     void forget(ad_provider_banner& banner);
-    void lost_objects();
     bool draw_fill(double fill);
     house_ad next_house_ad();
 
@@ -102,11 +103,12 @@ class desktop_ad_provider : public ads::mediation_service {
     stock interstitial_;
     stock rewarded_;
     std::optional<showing> showing_;
+    // Managers and banners are no engine objects: each registers here when made and unregisters in
+    // its destructor, and this provider detaches those left in its own, so neither outlives the other.
     std::vector<ad_provider_manager*> managers_;
     std::vector<ad_provider_banner*> banners_;
     std::vector<pending_report> reports_;
-    engine::game_object* root_ = nullptr;
-    ad_provider_anchor* anchor_ = nullptr;
+    engine::handle<engine::game_object> root_;
     std::unique_ptr<ad_provider_view> view_;
     int banners_made_ = 0;
     // Its own generator: drawing from the game's would change the game's rolls by how ads load.

@@ -12,41 +12,43 @@ namespace platform {
 ad_provider_banner::ad_provider_banner(desktop_ad_provider& provider, engine::game_object& object,
                                        ads::banner_size size)
     : provider_(&provider),
-      object_(&object),
+      object_(object),
       size_(size),
       loading_left_(provider.config().load_delay_seconds) {
-    object_->set_active(false);
-    auto& strip = object_->add_component<engine::ui::image>();
+    object.set_active(false);
+    auto& strip = object.add_component<engine::ui::image>();
     strip.picture = engine::runtime::current().resources().picture("UI/Panel_lilac");
 
-    engine::game_object& brand = object_->add_child("ad_brand_t");
+    engine::game_object& brand = object.add_child("ad_brand_t");
     engine::ui::place(brand, {0, 0.5f}, {170, 0}, {300, size.height});
     auto& brand_t = brand.add_component<engine::ui::text>();
     brand_t.set("Zelk");
     brand_t.size = size.height * 0.45f;
     brand_t.bold = brand_t.outline = true;
 
-    engine::game_object& headline = object_->add_child("ad_headline_t");
+    engine::game_object& headline = object.add_child("ad_headline_t");
     engine::ui::place(headline, {0.62f, 0.5f}, {0, 0}, {size.width * 0.7f, size.height});
-    headline_t_ = &headline.add_component<engine::ui::text>();
-    headline_t_->size = size.height * 0.34f;
-    headline_t_->bold = headline_t_->outline = true;
+    auto& headline_t = headline.add_component<engine::ui::text>();
+    headline_t.size = size.height * 0.34f;
+    headline_t.bold = headline_t.outline = true;
+    headline_t_ = headline_t;
     set_position(ads::banner_position::bottom);
 }
 
 ad_provider_banner::~ad_provider_banner() {
     if (provider_) provider_->forget(*this);
-    if (object_) object_->destroy();
+    if (engine::game_object* o = object_.get()) o->destroy();
 }
 
 void ad_provider_banner::set_position(ads::banner_position position) {
-    if (!object_) return;
-    object_->is_interface = true;
+    engine::game_object* o = object_.get();
+    if (!o) return;
+    o->is_interface = true;
     const float edge = position == ads::banner_position::top ? 0.0f : 1.0f;
-    object_->layout.anchor_min = object_->layout.anchor_max = {0.5f, edge};
-    object_->layout.pivot = {0.5f, edge};
-    object_->layout.position = {0, 0};
-    object_->layout.size = {size_.width, size_.height};
+    o->layout.anchor_min = o->layout.anchor_max = {0.5f, edge};
+    o->layout.pivot = {0.5f, edge};
+    o->layout.position = {0, 0};
+    o->layout.size = {size_.width, size_.height};
 }
 
 void ad_provider_banner::show() {
@@ -78,15 +80,17 @@ void ad_provider_banner::tick(double real_seconds) {
 }
 
 void ad_provider_banner::show_ad(const house_ad& ad) {
-    if (headline_t_ && object_) headline_t_->set_key("MiniGame.Name_" + std::to_string(ad.mini_game_n));
+    if (engine::ui::text* t = headline_t_.get())
+        t->set_key("MiniGame.Name_" + std::to_string(ad.mini_game_n));
     const int refresh = provider_ ? provider_->applied().banner_refresh_seconds : 30;
     refresh_left_ = refresh > 0 ? refresh : 30;
 }
 
 void ad_provider_banner::refresh_visibility() {
-    if (!object_) return;
-    object_->set_active(wanted_ && ready_);
-    if (wanted_ && ready_) object_->set_as_last_sibling();
+    engine::game_object* o = object_.get();
+    if (!o) return;
+    o->set_active(wanted_ && ready_);
+    if (wanted_ && ready_) o->set_as_last_sibling();
 }
 
 }  // namespace platform
