@@ -19,14 +19,14 @@ void ADS::Init() {
         engine::log::info("ADS: no ad service in this build; no ads are shown");
         return;
     }
-    std::weak_ptr<bool> alive = alive_;
-    service->request_tracking_authorisation([this, alive] {
-        if (alive.expired()) return;
+    // The tracking answer may come after the component is gone on other platforms.
+    service->request_tracking_authorisation([self = engine::handle<ADS>(this)] {
+        ADS* ads = self.get();
         platform::ads::mediation_service* now = platform::ads::service();
-        if (!now) return;
+        if (!ads || !now) return;
         platform::ads::initialise_once();
-        adsManager = now->build_manager();
-        StartAds();
+        ads->adsManager = now->build_manager();
+        ads->StartAds();
     });
 }
 
@@ -44,6 +44,6 @@ void ADS::EndShowAds() {
     Event_manager::close_ads_event.raise();
 }
 
-void ADS::set_shown(engine::game_object* object, bool shown) {
-    if (object) object->set_active(shown);
+void ADS::set_shown(const engine::handle<engine::game_object>& object, bool shown) {
+    if (engine::game_object* o = object.get()) o->set_active(shown);
 }

@@ -9,6 +9,7 @@
 #include "platform/ads/mediation_service.h"
 #include "platform/engine/component.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/handle.h"
 
 class ADS : public engine::component, public Initialization {
   public:
@@ -27,10 +28,10 @@ class ADS : public engine::component, public Initialization {
     void EndShowAds();
 
   protected:
-    static void set_shown(engine::game_object* object, bool shown);
+    // The ad's notice, cover and loading view are touched when the service reports, frames later:
+    // they are held by handle, and one destroyed meanwhile is left alone.
+    static void set_shown(const engine::handle<engine::game_object>& object, bool shown);
 
   private:
     bool frame_open_ = false;
-    // The tracking answer may come after the component is gone on other platforms.
-    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -13,7 +13,7 @@ class ADS_Banner : public ADS {
     platform::ads::banner_position position = platform::ads::banner_position::bottom;
     std::unique_ptr<platform::ads::banner_view> standartBannerView;
     std::unique_ptr<platform::ads::banner_view> reserveBannerView;
-    engine::game_object* banner = nullptr;  // the scene's place of the banner; no logic
+    engine::handle<engine::game_object> banner;  // the scene's place of the banner; no logic
 
     void on_start() override { Init(); }
 

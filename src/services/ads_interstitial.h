@@ -14,8 +14,8 @@ class ADS_Interstitial : public ADS {
   public:
     static constexpr float notice_seconds = 0.5f;
 
-    engine::game_object* startAds = nullptr;  // "an ad is about to start"
-    engine::game_object* blockAds = nullptr;  // input cover from the notice until the ad closes
+    engine::handle<engine::game_object> startAds;  // "an ad is about to start"
+    engine::handle<engine::game_object> blockAds;  // input cover from the notice until the ad closes
 
     void on_destroyed() override;
 

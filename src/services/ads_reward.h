@@ -5,10 +5,10 @@
 
 class ADS_Reward : public ADS {
   public:
-    engine::game_object* loadAds = nullptr;   // loading view, with its cancel button
-    engine::game_object* blockAds = nullptr;  // input cover during the ad
-    bool active = false;                      // a request is in progress
-    bool reward = false;                      // the service reported the ad as completed
+    engine::handle<engine::game_object> loadAds;   // loading view, with its cancel button
+    engine::handle<engine::game_object> blockAds;  // input cover during the ad
+    bool active = false;                           // a request is in progress
+    bool reward = false;                           // the service reported the ad as completed
 
     void on_created() override;
 

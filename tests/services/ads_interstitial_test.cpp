@@ -154,4 +154,20 @@ TEST_F(ads_interstitial_test, a_scene_closed_under_its_ad_gives_the_game_its_tim
     EXPECT_EQ(closed.count, 1);
 }
 
+// The gate keeps its notice and cover across the ad; one destroyed meanwhile is simply gone, and the
+// answer still comes.
+TEST_F(ads_interstitial_test, a_cover_destroyed_under_the_ad_is_left_alone_when_the_ad_closes) {
+    open_ad_scene();
+    let_ads_load();
+    Event_manager::clickAdslvUp_event.raise();
+    through_the_notice();
+    ASSERT_TRUE(provider->on_screen());
+    get("blockAds").destroy();
+    run_frames(1);
+    ASSERT_TRUE(provider->finish(true));
+    run_frames(1);
+    EXPECT_EQ(levelled.count, 1);
+    EXPECT_EQ(rt.time().time_scale, 1.0f);
+}
+
 }  // namespace

@@ -129,4 +129,19 @@ TEST_F(ads_reward_test, cancelling_when_nothing_is_asked_raises_nothing) {
     EXPECT_EQ(cancelled.count, 0);
 }
 
+// A loading view destroyed while it waits is gone for the component too; the ad that comes later is
+// still shown and paid.
+TEST_F(ads_reward_test, a_loading_view_destroyed_while_it_waits_is_left_alone_when_the_ad_comes) {
+    provider->set_ready(ad_kind::rewarded, false);
+    ask();
+    get("loadAds").destroy();
+    run_frames(1);
+    provider->set_ready(ad_kind::rewarded, true);
+    run_frames(1);
+    ASSERT_EQ(provider->on_screen(), ad_kind::rewarded);
+    ASSERT_TRUE(provider->finish(true));
+    run_frames(1);
+    EXPECT_EQ(paid.count, 1);
+}
+
 }  // namespace
