@@ -161,26 +161,31 @@ def until_ended(game, act, limit=75):
 
 
 def play_balloons(game):
+    tapped = {}  # balloon -> the game second it was popped (it shows its burst a moment longer)
+    clock = [0.0]
+
     def act(world, tree):
+        bombs = {o["path"].rsplit("/", 1)[0] for o in world["objects"] if o["name"] == "bomb" and o["visible"]}
         for o in world["objects"]:
-            if o["name"].startswith("Ball_") and o["visible"] and on_canvas(o):
+            if (o["name"].startswith("Ball_") and o["visible"] and on_canvas(o) and o["path"] not in bombs
+                    and clock[0] - tapped.get(o["name"], -9) > 1.5):
                 game.line("tap " + o["name"])
-                break
-        game.wait(0.3)
-        return 0.3
+                tapped[o["name"]] = clock[0]
+        game.wait(0.25)
+        clock[0] += 0.25
+        return 0.25
     until_ended(game, act)
 
 
 def play_tower(game):
     def act(world, tree):
-        hero = next((o for o in world["objects"] if o["path"] == "Hero"), None)
+        hero = next((o for o in world["objects"] if o["path"] == "Hero" and o["visible"]), None)
         if hero:
-            # The next platform is one row up, half a column to one side.
+            # A hop goes one row (2.5) up and half a column (0.5) to the side of its button.
             hx, hy = hero["position"]
-            above = [o for o in world["objects"] if o["tag"] == "Platform" and o["visible"]
-                     and 2.0 < o["position"][1] - hy < 3.0]
-            left = any(o["position"][0] < hx for o in above)
-            game.line("tap Jumper.Jump_true" if left else "tap Jumper.Jump_false")
+            landing = lambda dx: any(o["tag"] == "Platform" and o["visible"] and abs(o["position"][0] - hx - dx) < 0.1
+                                     and abs(o["position"][1] - hy - 2.5) < 0.3 for o in world["objects"])
+            game.line("tap Jumper.Jump_true" if landing(-0.5) and not landing(0.5) else "tap Jumper.Jump_false")
         game.wait(0.6)
         return 0.6
     until_ended(game, act)
@@ -207,7 +212,7 @@ def play_planet(game):
 
 
 def play_cards(game):
-    seen = {}  # card -> the picture it showed
+    seen = {}  # card -> the picture it showed when turned
     matched = set()
 
     def face(tree, n):
@@ -217,30 +222,33 @@ def play_cards(game):
         kids = {c["name"]: c for c in node.get("children", [])}
         return kids.get("hero", {}).get("picture"), node.get("interactable", False)
 
+    def turn(n):
+        game.line(f"tap Game_8.ClickCard_{n}")
+        game.wait(0.6)  # the second card takes taps once the first has turned
+        tree = game.tree()
+        seen[n] = face(tree, n)[0]
+        return tree
+
     def act(world, tree):
         cards = sorted(int(k.rsplit("_", 1)[1]) for k in tree.by_name if k.startswith("Game_8.ClickCard_"))
         playable = [n for n in cards if face(tree, n)[1] and n not in matched]
         if len(playable) < 2:
             game.wait(0.5)
             return 0.5
-        first = next((n for n in playable if n not in seen), playable[0])
-        game.line(f"tap Game_8.ClickCard_{first}")
-        game.wait(0.3)
-        picture = seen[first] = face(game.tree(), first)[0]
-        pair = next((n for n in playable if n != first and seen.get(n) == picture), None)
-        if pair is None:
-            pair = next((n for n in playable if n != first and n not in seen),
-                        next(n for n in playable if n != first))
-        tree = game.tree()
-        if tree.has("endGame_panel"):
-            return 0.3
-        game.line(f"tap Game_8.ClickCard_{pair}")
-        game.wait(0.2)
-        seen[pair] = face(game.tree(), pair)[0]
-        if seen[pair] == picture:
-            matched.update((first, pair))
-        game.wait(1.5)
-        return 2.0
+        known = {}
+        pair = next(((known[seen[n]], n) for n in playable if n in seen and known.setdefault(seen[n], n) != n), None)
+        first = pair[0] if pair else next((n for n in playable if n not in seen), playable[0])
+        if turn(first).has("endGame_panel"):
+            return 0.6
+        second = pair[1] if pair else next((n for n in playable if n != first and seen.get(n) == seen[first]),
+                                           next((n for n in playable if n != first and n not in seen),
+                                                next(n for n in playable if n != first)))
+        turn(second)
+        if seen[second] == seen[first]:
+            matched.update((first, second))
+            return 1.2
+        game.wait(1.0)  # a wrong pair turns back and takes taps again
+        return 2.2
     until_ended(game, act)
 
 
