@@ -116,8 +116,10 @@ void Resources_load::New_hero(int n) {
     list_hero.push_back(std::move(hero));
 }
 
+// Portraits are not kept here: the resources keep each only while it is shown.
 engine::sprite_ref Resources_load::Show_Hero(int id) {
-    return picture(hero_sprite, id, "Hero/Hero_");
+    if (id < 0 || id >= hero_limit || !engine::runtime::has_current()) return nullptr;
+    return engine::runtime::current().resources().picture_while_shown("Hero/Hero_" + std::to_string(id));
 }
 
 engine::sprite_ref Resources_load::Check_Hero_Icon(int id) {
@@ -178,7 +180,6 @@ void Resources_load::unload() {
     list_hero.clear();
     reward_List = {};
     season = {};
-    hero_sprite = {};
     icon_hero_sprite = {};
     icon_box_sprite = {};
     background = {};

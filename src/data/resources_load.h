@@ -37,7 +37,6 @@ class Resources_load : public engine::component, public Initialization {
     static inline std::vector<Hero> list_hero;  // the hero templates, index = hero id
     static inline Reward_Excel_List reward_List;
     static inline pass_season season;  // the rewards of the season pass's 142 cells
-    static inline std::array<engine::sprite_ref, hero_limit> hero_sprite;
     static inline std::array<engine::sprite_ref, hero_limit> icon_hero_sprite;
     static inline std::array<engine::sprite_ref, badge_limit> icon_box_sprite;
     static inline std::array<engine::sprite_ref, background_limit> background;

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/temp_dir.h"
 #include "data/resources_load.h"
@@ -189,6 +190,26 @@ TEST_F(lookups, asking_twice_loads_once_and_a_missing_resource_is_tried_again) {
     assets.write("Hero_icon/Icon_hero_3.png", "");
     ASSERT_NE(Resources_load::Check_Hero_Icon(3), nullptr);  // appeared since: found on the next lookup
     EXPECT_EQ(decoded, 2);
+}
+
+// The cards game shows ten random portraits a game and chests show new heroes: kept for the run, every
+// portrait ever shown stayed in memory (the soak saw it grow by 13 MB over its first 250 games). A
+// portrait is now shared while it is shown and let go with its last image.
+TEST_F(lookups, a_portrait_is_shared_while_shown_and_let_go_with_its_last_image) {
+    for (int id = 0; id < Resources_load::hero_limit; ++id)
+        assets.write("Hero/Hero_" + std::to_string(id) + ".png", "");
+    std::vector<std::weak_ptr<const engine::sprite>> shown;
+    {
+        std::vector<engine::sprite_ref> images;
+        for (int id = 0; id < Resources_load::hero_limit; ++id)
+            images.push_back(Resources_load::Show_Hero(id));
+        EXPECT_EQ(Resources_load::Show_Hero(7), images[7]);
+        EXPECT_EQ(decoded, Resources_load::hero_limit);
+        shown.assign(images.begin(), images.end());
+    }
+    for (const auto& portrait : shown) EXPECT_TRUE(portrait.expired());
+    ASSERT_NE(Resources_load::Show_Hero(7), nullptr);  // shown again: read again
+    EXPECT_EQ(decoded, Resources_load::hero_limit + 1);
 }
 
 TEST_F(lookups, every_lookup_builds_its_path_and_stays_inside_its_limits) {

@@ -148,12 +148,22 @@ TEST_F(media_resources, a_picture_is_decoded_once_and_shared_and_a_damaged_one_i
     EXPECT_FALSE(res.picture("UI/Broken"));
     EXPECT_EQ(res.pictures_decoded(), 3u);
 
+    // One kept only while shown is the same shared picture meanwhile, and read anew after.
+    const auto shown = res.picture_while_shown("UI/Key");
+    EXPECT_EQ(shown.get(), first.get());  // already kept: the kept one
+    write_png("UI/Portrait", 8, 8);
+    std::weak_ptr<const engine::sprite> portrait = res.picture_while_shown("UI/Portrait");
+    EXPECT_TRUE(portrait.expired());
+    auto held = res.picture_while_shown("UI/Portrait");
+    EXPECT_EQ(held.get(), res.picture_while_shown("UI/Portrait").get());
+    EXPECT_EQ(res.pictures_decoded(), 5u);
+
     // Another asset folder is other pictures under the same paths.
     res.set_root(root.string());
     const auto fresh = res.picture("UI/Key");
     ASSERT_TRUE(fresh);
     EXPECT_NE(fresh.get(), first.get());
-    EXPECT_EQ(res.pictures_decoded(), 4u);
+    EXPECT_EQ(res.pictures_decoded(), 6u);
 }
 
 // Decoded ahead on the workers, a picture is taken as it is, not decoded again, and equals the one

@@ -25,25 +25,34 @@ bool resources::exists(const std::string& path_with_extension) const {
     return !find(path_with_extension, {""}).empty();
 }
 
+std::shared_ptr<sprite> resources::decode(const std::string& path) const {
+    std::shared_ptr<sprite> decoded = prefetch_ ? prefetch_->take(path) : nullptr;
+    if (!decoded) {
+        const std::string file = find(path, {".png"});
+        if (file.empty()) return nullptr;
+        decoded = picture_decoder_(file);
+    }
+    ++pictures_decoded_;
+    if (decoded) decoded->resource = path;
+    return decoded;
+}
+
 sprite_ref resources::picture(const std::string& path) const {
     if (!picture_decoder_) return nullptr;
     if (const auto kept = pictures_.find(path); kept != pictures_.end()) return kept->second;
-    std::shared_ptr<sprite> decoded = prefetch_ ? prefetch_->take(path) : nullptr;
-    if (decoded) {
-        ++pictures_decoded_;
-        decoded->resource = path;
-        pictures_.emplace(path, decoded);
-        return decoded;
-    }
-    const std::string file = find(path, {".png"});
-    if (file.empty()) return nullptr;
-    ++pictures_decoded_;
-    decoded = picture_decoder_(file);
+    std::shared_ptr<sprite> decoded = decode(path);
     // A file that would not decode is not kept: its error is logged again on the next try.
-    if (decoded) {
-        decoded->resource = path;
-        pictures_.emplace(path, decoded);
-    }
+    if (decoded) pictures_.emplace(path, decoded);
+    return decoded;
+}
+
+sprite_ref resources::picture_while_shown(const std::string& path) const {
+    if (!picture_decoder_) return nullptr;
+    if (const auto kept = pictures_.find(path); kept != pictures_.end()) return kept->second;
+    if (const auto shown = shown_.find(path); shown != shown_.end())
+        if (sprite_ref alive = shown->second.lock()) return alive;
+    sprite_ref decoded = decode(path);
+    if (decoded) shown_[path] = decoded;
     return decoded;
 }
 

@@ -4,9 +4,12 @@
 //
 // Pictures are decoded once per run and kept by path: every image of every scene that shows
 // "UI/Key" shares one immutable picture (and so one texture), and opening a scene again decodes
-// nothing. The packaged pictures are a few megabytes in all, so nothing is ever evicted. A scene
-// that is about to show many pictures may have them decoded ahead on worker threads
-// (`prefetch_pictures`, picture_prefetch.h); what it is answered is the same either way.
+// nothing. A scene that is about to show many pictures may have them decoded ahead on worker threads
+// (`prefetch_pictures`, picture_prefetch.h); what it is answered is the same either way. The packaged
+// pictures are a few megabytes as files but near 100 MB decoded: a family a player sees a few at a
+// time (the 119 hero portraits, 256 x 256 each, 31 MB in all) is asked with picture_while_shown, kept
+// only while something holds it, so the memory does not grow with every hero the cards game or a chest
+// has shown.
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -43,6 +46,8 @@ class resources {
     void set_sound_decoder(sound_decoder d) { sound_decoder_ = std::move(d); }
 
     sprite_ref picture(const std::string& path) const;  // path without extension
+    // The same picture, shared while in use, but decoded again once nothing holds it any more.
+    sprite_ref picture_while_shown(const std::string& path) const;
     // Starts decoding, on worker threads, every picture under the asset folder whose path begins
     // with one of the prefixes ("UI/", "Hero_icon/Icon_hero_"), in that order, but those already
     // kept. The main thread takes each one when it is first asked for.
@@ -57,9 +62,11 @@ class resources {
 
   private:
     std::string find(const std::string& path, std::initializer_list<const char*> extensions) const;
+    std::shared_ptr<sprite> decode(const std::string& path) const;
     void forget_pictures() {
         prefetch_.reset();
         pictures_.clear();
+        shown_.clear();
     }
     std::string root_ = "assets";
     picture_decoder picture_decoder_;
@@ -67,6 +74,7 @@ class resources {
     sound_decoder sound_decoder_;
     // A cache, so filling it on a const lookup is no change of what the resources answer.
     mutable std::unordered_map<std::string, sprite_ref> pictures_;
+    mutable std::unordered_map<std::string, std::weak_ptr<const sprite>> shown_;
     mutable std::size_t pictures_decoded_ = 0;
     // Last, so its workers stop before the decoder they call goes.
     mutable std::unique_ptr<picture_prefetch> prefetch_;
