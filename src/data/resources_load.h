@@ -1,6 +1,7 @@
 #pragma once
 // The game's fixed data and its pictures and sounds. Init turns the hero table into the process-wide
-// list of hero templates (index = hero id) and publishes the trophy-road table, once per process.
+// list of hero templates (index = hero id) and publishes the trophy-road table and the season pass's
+// cells, once per process.
 // Pictures and clips are looked up by path on first use and kept for the rest of the run; a missing
 // one leaves its entry empty, and the next lookup tries again. Every lookup is static.
 #include <array>
