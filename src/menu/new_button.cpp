@@ -2,6 +2,7 @@
 
 #include "core/event_manager.h"
 #include "platform/engine/game_object.h"
+#include "platform/engine/runtime.h"
 
 void New_Button::on_created() {
     if (!button) button = object().get_component<engine::ui::button>();
@@ -24,6 +25,12 @@ void New_Button::on_pointer_click() {
     Event_manager::click_button_event.raise();
     if (noAnima) return;
     if (anima) anima->play("Normal");
+    // Delayed calls run on game time: with the game paused (time scale 0) the release animation
+    // would never end, and the pause panel's own "resume" could never be pressed. Act at once then.
+    if (engine::runtime::current().time().time_scale == 0) {
+        Invoke_click();
+        return;
+    }
     invoke("Invoke_click", click_delay, [this] { Invoke_click(); });
 }
 
