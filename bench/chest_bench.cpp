@@ -5,27 +5,13 @@
 
 #include <vector>
 
-#include "platform/engine/random.h"
+#include "chest_fixture.h"
 #include "rewards/chest_roll.h"
 
 namespace {
 
-struct engine_draws : chest_roll::draws {
-    engine::random_source random{7};
-    int range(int lo, int hi) override { return random.range(lo, hi); }
-};
-
-std::vector<Hero> table_like_the_game() {
-    std::vector<Hero> table;
-    for (int id = 0; id < 119; ++id) {
-        Hero h;
-        h.id = id;
-        h.rarity = id < 12 ? 0 : 1 + (id - 12) % 6;
-        h.chest_n = id < 12 ? 0 : (id - 12) % 5;
-        table.push_back(h);
-    }
-    return table;
-}
+using bench_chest::engine_draws;
+using bench_chest::table_like_the_game;
 
 void roll_a_chest(benchmark::State& state) {
     const std::vector<Hero> table = table_like_the_game();
