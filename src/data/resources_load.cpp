@@ -119,7 +119,11 @@ void Resources_load::New_hero(int n) {
 // Portraits are not kept here: the resources keep each only while it is shown.
 engine::sprite_ref Resources_load::Show_Hero(int id) {
     if (id < 0 || id >= hero_limit || !engine::runtime::has_current()) return nullptr;
-    return engine::runtime::current().resources().picture_while_shown("Hero/Hero_" + std::to_string(id));
+    return engine::runtime::current().resources().picture_while_shown(hero_picture_path(id));
+}
+
+std::string Resources_load::hero_picture_path(int id) {
+    return "Hero/Hero_" + std::to_string(id);
 }
 
 engine::sprite_ref Resources_load::Check_Hero_Icon(int id) {

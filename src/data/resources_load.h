@@ -51,6 +51,7 @@ class Resources_load : public engine::component, public Initialization {
     void New_hero(int n);
 
     static engine::sprite_ref Show_Hero(int id);        // "Hero/Hero_<id>"
+    static std::string hero_picture_path(int id);       // "Hero/Hero_<id>"
     static engine::sprite_ref Check_Hero_Icon(int id);  // "Hero_icon/Icon_hero_<id>"
     static engine::sprite_ref Show_Icon_box(int id);    // "User_badges/Box_icon_<id>"
     static engine::clip_ref Check_Clip(int id);         // "Music/Music_<id>"

@@ -1,17 +1,23 @@
-// The courses and the tower as the game's assets hold them. Reading and checking the text is apart
-// (course_data.cpp, tower_data.cpp), so the readers can be tried on any bytes without a running game.
+// The level and layout files as the game's assets hold them. Reading and checking the text is apart
+// (course_data.cpp, tower_data.cpp, the *_layout.cpp files), so the readers can be tried on any bytes
+// without a running game.
 #include <optional>
 #include <string>
 
 #include "minigames/course_data.h"
+#include "minigames/layout_reading.h"
 #include "minigames/tower_data.h"
 #include "platform/engine/runtime.h"
+
+std::optional<std::string> level_text(const std::string& scene_name) {
+    if (!engine::runtime::has_current()) return std::nullopt;
+    return engine::runtime::current().resources().text("levels/" + scene_name);
+}
 
 course_load load_course(const std::string& name) {
     course_load out;
     const std::string path = "levels/" + name;
-    const auto text =
-        engine::runtime::has_current() ? engine::runtime::current().resources().text(path) : std::nullopt;
+    const auto text = level_text(name);
     if (!text) {
         out.problem = path + ".json is missing";
         return out;
@@ -29,8 +35,7 @@ course_load load_course(const std::string& name) {
 
 tower_load load_tower(const std::string& scene_name) {
     const std::string path = "levels/" + scene_name;
-    const auto text =
-        engine::runtime::has_current() ? engine::runtime::current().resources().text(path) : std::nullopt;
+    const auto text = level_text(scene_name);
     if (!text) return {std::nullopt, path + ".json is missing"};
     tower_load out = read_tower(*text);
     if (!out.level) out.problem = path + ".json: " + out.problem;

@@ -1,12 +1,15 @@
-// "Mini_game_7", memory cards: twenty cards in four columns on a table, the left two columns cards 0
-// to 9, the right two 10 to 19; an arm reaches in from each lower corner to point at a turned card.
+// "Mini_game_7", memory cards: twenty cards on a table in the grid of the layout
+// (levels/Mini_game_7.json: four columns of five, the left two columns cards 0 to 9, the right two 10
+// to 19); an arm reaches in from each lower corner to point at a turned card.
 #include <string>
 
+#include "minigames/cards_layout.h"
 #include "minigames/game_8.h"
 #include "minigames/hand.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/ui/line.h"
 #include "scenes/mini_game_builders.h"
+#include "scenes/mini_game_refused.h"
 #include "scenes/mini_game_session.h"
 #include "scenes/mini_game_world.h"
 #include "scenes/scene_kit.h"
@@ -14,22 +17,6 @@
 namespace game_scenes {
 
 namespace {
-constexpr engine::vec2 card_size{200, 280};
-constexpr float gap = 24;
-constexpr float top = 235;
-
-// Where card n stands, from the field's top left corner: cards 0 to 9 fill the left half row by row.
-engine::vec2 card_centre(int n) {
-    const int half = n / 10, k = n % 10;
-    const int column = half * 2 + k % 2, row = k / 2;
-    const float width = 4 * card_size.x + 3 * gap + 40;  // a wider gap between the halves
-    const float left = (1080 - width) / 2;
-    const float x =
-        left + static_cast<float>(column) * (card_size.x + gap) + (half ? 40.0f : 0.0f) + card_size.x / 2;
-    const float y = top + static_cast<float>(row) * (card_size.y + gap) + card_size.y / 2;
-    return {x, y};
-}
-
 // A turn about the upright axis: the card springs open from edge-on.
 engine::animation_state flip() {
     engine::animation_state s;
@@ -39,9 +26,9 @@ engine::animation_state flip() {
     return s;
 }
 
-void card(engine::game_object& cards, int n, Game_8& game) {
-    engine::game_object& c =
-        scene_kit::placed(cards, "Game_8.ClickCard_" + std::to_string(n), {0, 0}, card_centre(n), card_size);
+void card(engine::game_object& cards, int n, const cards_layout& layout, Game_8& game) {
+    engine::game_object& c = scene_kit::placed(cards, "Game_8.ClickCard_" + std::to_string(n), {0, 0},
+                                               layout.centre(n), layout.card_size);
     auto& face = scene_kit::image(c, "MiniGame/Card_front");
     auto& b = scene_kit::button(c, [&game, n] { game.ClickCard(n); });
     // An open card is disabled for the rest of its turn: it keeps its face, not a darkened one.
@@ -70,9 +57,20 @@ engine::game_object& arm(engine::game_object& field, const std::string& side, en
     h.line = line;
     return hand;
 }
+
+// The tables, the cards and every portrait a deal can put on them: a deal draws from all 104.
+scene_pictures cards_pictures(const cards_layout& layout) {
+    scene_pictures out{
+        {layout.tables[0], layout.tables[1], "MiniGame/Card_front", "MiniGame/Card_back", "MiniGame/Hand"},
+        {}};
+    for (int id = 0; id < Game_8::hero_ids; ++id) out.portraits.push_back(id);
+    return out;
+}
 }  // namespace
 
 void build_memory_cards(engine::scene& scene, engine::game_object& canvas) {
+    const auto layout = playable_layout(scene, canvas, "Mini_game_7", read_cards_layout, cards_pictures);
+    if (!layout) return;
     // No world to draw: the camera only turns a card's place into the point the score floats from.
     engine::camera& cam = world_kit::camera(scene, 9.6f, "", {0, 0, 0, 1});
     mini_game_session session = build_mini_game_session(canvas, {50, false});
@@ -80,19 +78,19 @@ void build_memory_cards(engine::scene& scene, engine::game_object& canvas) {
     engine::game_object& field = session.play_field;
 
     engine::game_object& table = scene_kit::filled(field, "background");
-    auto& table_image = scene_kit::image(table, "MiniGame/Table_0");
+    auto& table_image = scene_kit::image(table, layout->tables[0]);
     table_image.raycast_target = false;
     engine::game_object& holder = field.add_child("Game_8");
     holder.is_interface = true;
     auto& game = holder.add_component<Game_8>();
     auto& res = engine::runtime::current().resources();
     game.background = table_image;
-    game.background_sprite = {res.picture("MiniGame/Table_0"), res.picture("MiniGame/Table_1")};
+    game.background_sprite = {res.picture(layout->tables[0]), res.picture(layout->tables[1])};
     game.cam = cam;
 
     engine::game_object& cards = scene_kit::filled(field, "cards");
     game.cards = cards;
-    for (int n = 0; n < Game_8::card_count; ++n) card(cards, n, game);
+    for (int n = 0; n < Game_8::card_count; ++n) card(cards, n, *layout, game);
     game.handLeft = arm(field, "Left", {-60, 2000}, {130, 1830});
     game.handRight = arm(field, "Right", {1140, 2000}, {950, 1830});
 }

@@ -3,18 +3,17 @@
 #include <cmath>
 
 #include "minigames/click_game.h"
-#include "minigames/course_refused.h"
 #include "minigames/crash.h"
 #include "minigames/disappearing_platform.h"
 #include "minigames/hero_juice.h"
 #include "minigames/parallax.h"
 #include "minigames/screen_shake.h"
-#include "platform/engine/log.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/polygon_collider.h"
 #include "platform/engine/physics/rigid_body.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/sprite_renderer.h"
+#include "scenes/mini_game_refused.h"
 #include "scenes/mini_game_session.h"
 #include "scenes/scene_kit.h"
 
@@ -87,17 +86,6 @@ const char* name_of(course_kind k) {
             return "Cloud";
     }
     return "Item";
-}
-
-void build_refusal(engine::scene& scene, engine::game_object& canvas, const std::string& scene_name,
-                   const std::string& problem) {
-    engine::log::error(scene_name + ": the course cannot be played: " + problem);
-    scene_kit::image(canvas, "", engine::color::from_bytes(60, 50, 90));
-    engine::game_object& notice =
-        scene_kit::placed(canvas, "course_refused_t", {0.5f, 0.5f}, {0, 0}, {900, 300});
-    scene_kit::label(notice, "MiniGame.Course_refused", 56).outline = true;
-    engine::game_object& holder = scene.create("Course_refused");
-    holder.add_component<Course_refused>();
 }
 
 }  // namespace
@@ -219,7 +207,7 @@ std::optional<course_scene> build_course_scene(engine::scene& scene, engine::gam
         loaded.problem = "levels/" + scene_name + ".json is for another hero";
     }
     if (!loaded.course) {
-        build_refusal(scene, canvas, scene_name, loaded.problem);
+        build_refused(scene, canvas, scene_name, refused_part::course, loaded.problem);
         return std::nullopt;
     }
     mini_game_session game = build_mini_game_session(canvas, {});

@@ -3,15 +3,14 @@
 // tower, 7.5 units wide, leapfrog sideways (Game_2). The tower is data: levels/Mini_game_1.json.
 #include <string>
 
-#include "minigames/course_refused.h"
 #include "minigames/game_2.h"
 #include "minigames/game_camera.h"
 #include "minigames/jumper.h"
 #include "minigames/tower_data.h"
-#include "platform/engine/log.h"
 #include "platform/engine/physics/box_collider.h"
 #include "platform/engine/physics/rigid_body.h"
 #include "scenes/mini_game_builders.h"
+#include "scenes/mini_game_refused.h"
 #include "scenes/mini_game_session.h"
 #include "scenes/mini_game_world.h"
 #include "scenes/scene_kit.h"
@@ -82,15 +81,6 @@ engine::game_object& piece(engine::scene& scene, const std::string& name, const 
     return p;
 }
 
-void build_refused(engine::scene& scene, engine::game_object& canvas, const std::string& problem) {
-    engine::log::error("Mini_game_1: the tower cannot be played: " + problem);
-    scene_kit::image(canvas, "", engine::color::from_bytes(60, 50, 90));
-    engine::game_object& notice =
-        scene_kit::placed(canvas, "course_refused_t", {0.5f, 0.5f}, {0, 0}, {900, 300});
-    scene_kit::label(notice, "MiniGame.Course_refused", 56).outline = true;
-    scene.create("Course_refused").add_component<Course_refused>();
-}
-
 engine::game_object& hop_button(engine::game_object& field, Jumper& jumper, bool to_left) {
     engine::game_object& b =
         scene_kit::placed(field, to_left ? "Jumper.Jump_true" : "Jumper.Jump_false",
@@ -106,7 +96,7 @@ engine::game_object& hop_button(engine::game_object& field, Jumper& jumper, bool
 void build_tower_jump(engine::scene& scene, engine::game_object& canvas) {
     const tower_load loaded = load_tower("Mini_game_1");
     if (!loaded.level) {
-        build_refused(scene, canvas, loaded.problem);
+        build_refused(scene, canvas, "Mini_game_1", refused_part::tower, loaded.problem);
         return;
     }
     const tower_level& level = *loaded.level;

@@ -52,7 +52,7 @@ engine::animation_state boom_state(const std::string& picture, float grow, float
 }
 
 engine::game_object& death_area(engine::scene& scene, const std::string& name, engine::vec2 centre,
-                                engine::vec2 size) {
+                                engine::vec2 size, std::uint16_t takes) {
     engine::game_object& o = scene.create(name);
     o.tag = "Death";
     o.position = {centre.x, centre.y, 0};
@@ -60,8 +60,41 @@ engine::game_object& death_area(engine::scene& scene, const std::string& name, e
     box.size = size;
     box.is_trigger = true;
     box.layer = edge_layer;
-    box.collides_with = engine::physics::layer_bit(moving_layer);
+    box.collides_with = takes;
     return o;
+}
+
+engine::physics::rigid_body& free_body(engine::game_object& object) {
+    auto& body = object.add_component<engine::physics::rigid_body>();
+    body.set_gravity_scale(0);
+    body.set_fixed_rotation(true);
+    body.set_mass(1);
+    body.set_sleeping_allowed(false);
+    return body;
+}
+
+engine::physics::circle_collider& circle(engine::game_object& object, float radius, bool trigger, int layer,
+                                         std::uint16_t meets) {
+    auto& c = object.add_component<engine::physics::circle_collider>();
+    c.radius = radius;
+    c.is_trigger = trigger;
+    c.layer = layer;
+    c.collides_with = meets;
+    return c;
+}
+
+engine::physics::circle_collider& catch_area(engine::game_object& object, float radius) {
+    return circle(object, radius, true, edge_layer, engine::physics::layer_bit(moving_layer));
+}
+
+Pool& pool(engine::game_object& holder, engine::game_object& lend_to, int count,
+           const std::function<void(engine::game_object& container, int i)>& make) {
+    engine::game_object& mass = holder.add_child("obj_mass");
+    for (int i = 0; i < count; ++i) make(mass, i);
+    auto& p = holder.add_component<Pool>();
+    p.obj_mass = mass;
+    p.new_parent = lend_to;
+    return p;
 }
 
 }  // namespace world_kit

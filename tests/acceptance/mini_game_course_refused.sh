@@ -5,7 +5,6 @@
 # what they were. The game reads its courses from an asset folder made here: the real assets, with
 # levels/ replaced by the bad files.
 source "$(dirname "$0")/lib/mini_game.sh" "$@"
-assets=${ZELK_ASSET_DIR:-$(dirname "$zelk")/assets}
 
 # bad_levels CASE DIR: the real courses, each turned into the bad kind named.
 bad_levels() {
@@ -56,9 +55,8 @@ expected_reason() {  # expected_reason CASE N: what the log says of it
 }
 
 for case in missing malformed unreachable; do
-  mkdir -p "$work/$case/assets"
-  for entry in "$assets"/*; do ln -s "$entry" "$work/$case/assets/"; done
-  rm "$work/$case/assets/levels"
+  spoilable_assets "$work/$case/assets" levels
+  rm "$work/$case/assets/levels"/Mini_game_{2,5,6}.json
   bad_levels "$case" "$work/$case/assets/levels"
   profile "$work/$case/data"
   {
@@ -67,34 +65,13 @@ for case in missing malformed unreachable; do
     echo "expect scene Main"
     echo "dump profile $work/$case/before.json"
     for n in 2 5 6; do
-      # The scene says so for a second and a half, then goes back; the menu is built again.
-      to_the_game "$n" 0.8
-      echo "expect scene Mini_game_$n"
-      echo "expect visible course_refused_t"
-      echo "expect text course_refused_t This course cannot be played. Back to the menu…"
-      echo "wait 4"
-      echo "expect scene Main"
-      echo "expect visible main_panel"
-      echo "dump profile $work/$case/after_$n.json"
+      refused_from_the_menu "$n" "This course cannot be played. Back to the menu…" "$work/$case/after_$n.json"
     done
   } > "$work/$case/play.txt"
   play_script "$work/$case/play.txt" "$work/$case/data" 5 --assets "$work/$case/assets"
   for n in 2 5 6; do
-    reason=$(expected_reason "$case" "$n")
-    grep -qF "Mini_game_$n: the course cannot be played: " "$work/$case/play.txt.log" ||
-      { cat "$work/$case/play.txt.log"; echo "mini_game_course_refused: $case: Mini_game_$n was not refused"; exit 1; }
-    grep "Mini_game_$n: the course cannot be played: " "$work/$case/play.txt.log" | grep -qF "$reason" ||
-      { cat "$work/$case/play.txt.log"; echo "mini_game_course_refused: $case: Mini_game_$n not refused for: $reason"; exit 1; }
-    python3 - "$work/$case/before.json" "$work/$case/after_$n.json" <<'PY'
-import json, sys
-before, after = (json.load(open(p)) for p in sys.argv[1:3])
-kept = ["chestGame", "coint_count", "cristals_count", "food_count", "booty_count", "pass_count",
-        "token_x2_count", "multiplier"]
-changed = {k: (before.get(k), after.get(k)) for k in kept if before.get(k) != after.get(k)}
-assert not changed, changed
-assert before["list_hero"][0]["booty"] == after["list_hero"][0]["booty"], "the hero's trophies moved"
-assert before["coint_count"] == 20, before["coint_count"]
-PY
+    refused_for "$work/$case/play.txt.log" "$n" course "$(expected_reason "$case" "$n")"
+    nothing_lost "$work/$case/before.json" "$work/$case/after_$n.json"
   done
   echo "mini_game_course_refused: $case courses refused, back on the menu with nothing lost"
 done

@@ -2,10 +2,12 @@
 """Reads PNG screenshots without any imaging library and checks them.
 
   png_check.py drawn FILE              the frame is not blank and shows the menu lilac (163, 145, 193)
+  png_check.py busy FILE               the frame is not blank and no one colour covers 90 % of it
   png_check.py same FILE_A FILE_B MAX  the two frames have the same size and differ by at most MAX
                                        on average per channel (0..255)
 """
 import struct
+from collections import Counter
 import sys
 import zlib
 
@@ -65,6 +67,16 @@ def drawn(path):
         sys.exit(f"{path}: no menu lilac {LILAC}")
 
 
+def busy(path):
+    width, height, pixels = read_png(path)
+    distinct = len(set(pixels[::7]))
+    commonest = max(Counter(pixels).values())
+    share = commonest / len(pixels)
+    print(f"{path}: {width}x{height}, {distinct} colours sampled, the commonest on {share:.0%}")
+    if distinct < 16 or share > 0.9:
+        sys.exit(f"{path}: the frame is blank")
+
+
 def same(path_a, path_b, limit):
     wa, ha, a = read_png(path_a)
     wb, hb, b = read_png(path_b)
@@ -80,6 +92,8 @@ def same(path_a, path_b, limit):
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "drawn":
         drawn(sys.argv[2])
+    elif len(sys.argv) == 3 and sys.argv[1] == "busy":
+        busy(sys.argv[2])
     elif len(sys.argv) == 5 and sys.argv[1] == "same":
         same(sys.argv[2], sys.argv[3], float(sys.argv[4]))
     else:

@@ -1,14 +1,19 @@
-// libFuzzer target: the level files of the mini-games (the runner courses and the tower) take any
-// bytes. What is accepted keeps the promises the scenes build on: sizes and counts within bounds,
-// finite numbers, tower rows a hop apart; and the course check always comes to an answer.
+// libFuzzer target: the level files of the mini-games (the runner courses, the tower and the layouts
+// of balloons, crossbow, planet defence and memory cards) take any bytes. What is accepted keeps the
+// promises the scenes build on: sizes and counts within bounds, finite numbers, tower rows a hop
+// apart, pools of 1 to 64, places on their field; and the course check always comes to an answer.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
 
+#include "minigames/balloons_layout.h"
+#include "minigames/cards_layout.h"
 #include "minigames/course_data.h"
+#include "minigames/crossbow_layout.h"
 #include "minigames/game_2.h"
+#include "minigames/planet_layout.h"
 #include "minigames/tower_data.h"
 
 namespace {
@@ -72,11 +77,59 @@ void read_as_tower(std::string_view text) {
     for (const engine::vec2 p : t.start_pos)
         check(std::abs(p.x) <= Game_2::piece_width / 2 && p.y >= 0 && p.y <= t.row_height);
 }
+
+bool pool(int n) {
+    return n >= 1 && n <= layout_limits::max_pool;
+}
+
+// A layout is given with no problem, or refused with one.
+template <class Layout>
+const Layout* accepted(const layout_load<Layout>& load) {
+    check(load.layout.has_value() == load.problem.empty());
+    return load.layout ? &*load.layout : nullptr;
+}
+
+void read_as_layouts(std::string_view text) {
+    const auto balloons = read_balloons_layout(text);
+    if (const auto* b = accepted(balloons)) {
+        const layout_field view = view_field(b->view);
+        check(b->launch_y < -b->view + 0.001f && b->top_y > b->view - 0.001f);
+        for (const balloon_place& p : b->balloons) check(p.x > view.left && p.x < view.right);
+    }
+    const auto crossbow = read_crossbow_layout(text);
+    if (const auto* c = accepted(crossbow)) {
+        check(view_field(c->view).contains(c->target) && view_field(c->view).contains(c->crossbow));
+        check(pool(c->arrows) && pool(c->gift_pool) && pool(c->bomb_pool));
+        check(!c->gifts.empty() && c->bomb.score < 0 && !c->bomb.picture.empty());
+        for (const crossbow_item& g : c->gifts) check(g.score > 0 && !g.picture.empty());
+    }
+    const auto planet = read_planet_layout(text);
+    if (const auto* p = accepted(planet)) {
+        check(view_field(p->view).contains(p->planet) && pool(p->bullets));
+        for (const planet_launcher* l : {&p->launchers[0], &p->launchers[1], &p->launchers[2],
+                                         &p->launchers[3], &p->launchers[4], &p->special}) {
+            check(p->edges.contains(l->at) && pool(l->meteorites));
+            for (int g : l->gifts) check(g >= 0 && g < l->meteorites);
+        }
+    }
+    const auto cards = read_cards_layout(text);
+    if (const auto* k = accepted(cards)) {
+        for (int n = 0; n < Game_8::card_count; ++n) {
+            const engine::vec2 c = k->centre(n);
+            check(c.x - k->card_size.x / 2 >= -0.01f &&
+                  c.x + k->card_size.x / 2 <= cards_layout::canvas_width + 0.01f);
+            check(c.y - k->card_size.y / 2 >= cards_layout::score_bar_bottom - 0.01f &&
+                  c.y + k->card_size.y / 2 <= cards_layout::canvas_height + 0.01f);
+        }
+        for (const std::string& t : k->tables) check(!t.empty());
+    }
+}
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     read_as_course(text);
     read_as_tower(text);
+    read_as_layouts(text);
     return 0;
 }

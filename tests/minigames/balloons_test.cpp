@@ -6,17 +6,17 @@
 #include <set>
 
 #include "core/event_manager.h"
-#include "menu/menu_fixture.h"
 #include "mini_game_bot.h"
 #include "minigames/game_1.h"
 #include "platform/engine/random.h"
 #include "raised_values.h"
+#include "scene_fixture.h"
 #include "scenes/mini_game_builders.h"
 #include "scenes/scene_kit.h"
 
 namespace {
 
-struct balloons : menu_test::menu_fixture {
+struct balloons : minigame_test::scene_fixture {
     Game_1* game = nullptr;
     Base_miniGame* session = nullptr;
     minigame_test::raised_values<int> scored{Event_manager::add_score_event};

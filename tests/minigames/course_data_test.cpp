@@ -167,7 +167,7 @@ TEST_F(refused_course, the_scene_says_so_and_goes_back_to_the_menu_paying_nothin
         menu_test::raise_counter<> started(Event_manager::start_game_event);
         open_scene([](engine::scene& s) { game_scenes::build_mini_game_scene(s, 5); }, "Mini_game_5");
         EXPECT_TRUE(log.contains("error", c.problem)) << log.all();
-        EXPECT_TRUE(find("course_refused_t") && shown("course_refused_t"));
+        EXPECT_TRUE(find("refused_t") && shown("refused_t"));
         run_seconds(1.6);
         EXPECT_EQ(leaving.count, 1);
         EXPECT_EQ(started.count, 0);  // no game was played

@@ -7,13 +7,13 @@
 #include <map>
 
 #include "core/event_manager.h"
-#include "menu/menu_fixture.h"
 #include "mini_game_bot.h"
 #include "minigames/arrow.h"
 #include "minigames/click_game.h"
 #include "minigames/game_4.h"
 #include "minigames/pool_obj.h"
 #include "raised_values.h"
+#include "scene_fixture.h"
 #include "scenes/mini_game_builders.h"
 #include "scenes/scene_kit.h"
 
@@ -39,7 +39,7 @@ TEST(crossbow_rules, pace_and_bomb_draws_by_the_clock) {
     EXPECT_EQ(Game_4::spawn_seconds(8), 0.8f);
 }
 
-struct crossbow : menu_test::menu_fixture {
+struct crossbow : minigame_test::scene_fixture {
     Game_4* game = nullptr;
     minigame_test::raised_values<int> sounds{Event_manager::sound_event};
 

@@ -7,16 +7,16 @@
 #include <set>
 
 #include "core/event_manager.h"
-#include "menu/menu_fixture.h"
 #include "mini_game_bot.h"
 #include "minigames/game_8.h"
 #include "raised_values.h"
+#include "scene_fixture.h"
 #include "scenes/mini_game_builders.h"
 #include "scenes/scene_kit.h"
 
 namespace {
 
-struct memory_cards : menu_test::menu_fixture {
+struct memory_cards : minigame_test::scene_fixture {
     Game_8* game = nullptr;
     minigame_test::raised_values<int> scored{Event_manager::add_score_event};
     minigame_test::raised_values<int> sounds{Event_manager::sound_event};

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "core/event_manager.h"
-#include "menu/menu_fixture.h"
 #include "mini_game_bot.h"
 #include "minigames/click_game.h"
 #include "minigames/game_5.h"
@@ -14,6 +13,7 @@
 #include "minigames/planet.h"
 #include "minigames/pool_obj.h"
 #include "raised_values.h"
+#include "scene_fixture.h"
 #include "scenes/mini_game_builders.h"
 #include "scenes/scene_kit.h"
 #include "support/raise_counter.h"
@@ -45,7 +45,7 @@ TEST(planet_defence_aim, the_angle_is_taken_on_the_screen_from_the_gun_to_the_to
     }
 }
 
-struct planet_defence : menu_test::menu_fixture {
+struct planet_defence : minigame_test::scene_fixture {
     Game_5* game = nullptr;
     Planet* planet = nullptr;
     minigame_test::raised_values<int> sounds{Event_manager::sound_event};

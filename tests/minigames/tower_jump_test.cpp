@@ -64,13 +64,13 @@ TEST_F(tower_refused, a_missing_tower_file_is_refused_with_its_reason) {
     rt.resources().set_root(empty.path());
     test_support::log_capture log;
     open_scene([](engine::scene& s) { game_scenes::build_tower_jump(s, scene_kit::canvas(s)); });
-    EXPECT_TRUE(shown("course_refused_t"));
+    EXPECT_TRUE(shown("refused_t"));
     EXPECT_EQ(find("Game_2"), nullptr);
     EXPECT_TRUE(log.contains("error", "levels/Mini_game_1.json is missing")) << log.all();
     empty.write("levels/Mini_game_1.json", R"({"row_height": 2.5, "rows": [0, 1]})");
     test_support::log_capture again;
     open_scene([](engine::scene& s) { game_scenes::build_tower_jump(s, scene_kit::canvas(s)); }, "Again");
-    EXPECT_TRUE(shown("course_refused_t"));
+    EXPECT_TRUE(shown("refused_t"));
     EXPECT_TRUE(again.contains("error", "finish_height is missing")) << again.all();
 }
 

@@ -47,3 +47,53 @@ play_script() {  # play_script SCRIPT DATA-DIR SEED [more arguments of zelk]
   LANG=en_US.UTF-8 "${game[@]}" --script "$script" --data-dir "$data" --seed "$seed" "$@" \
     2> "$script.log" || { cat "$script.log"; echo "$(basename "$0"): $script failed"; exit 1; }
 }
+
+# An asset folder in DIR made of the real assets (ZELK_ASSET_DIR, or beside the binary), each entry
+# linked, but for the folders named after DIR, which are real folders holding links to every file of
+# the real ones: a script then removes or rewrites the files it spoils there.
+assets=$(cd "${ZELK_ASSET_DIR:-$(dirname "$zelk")/assets}" && pwd)
+spoilable_assets() {  # spoilable_assets DIR FOLDER...
+  local dir=$1 entry folder
+  shift
+  mkdir -p "$dir"
+  for entry in "$assets"/*; do ln -s "$entry" "$dir/"; done
+  for folder in "$@"; do
+    rm "$dir/$folder"
+    mkdir -p "$dir/$folder"
+    for entry in "$assets/$folder"/*; do ln -s "$entry" "$dir/$folder/"; done
+  done
+}
+
+# Script lines: mini-game N chosen from the menu and refused with NOTICE on the screen, then back on
+# the menu, where the profile is dumped to FILE.
+refused_from_the_menu() {  # refused_from_the_menu N NOTICE FILE
+  to_the_game "$1" 0.8
+  echo "expect scene Mini_game_$1"
+  echo "expect visible refused_t"
+  echo "expect text refused_t $2"
+  # The notice stays a second and a half, then the menu is built again.
+  echo "wait 4"
+  echo "expect scene Main"
+  echo "expect visible main_panel"
+  echo "dump profile $3"
+}
+
+# The two profiles hold the same tickets, currencies and trophies.
+nothing_lost() {  # nothing_lost BEFORE AFTER
+  python3 - "$1" "$2" <<'PY'
+import json, sys
+before, after = (json.load(open(p)) for p in sys.argv[1:3])
+kept = ["chestGame", "coint_count", "cristals_count", "food_count", "booty_count", "pass_count",
+        "token_x2_count", "multiplier"]
+changed = {k: (before.get(k), after.get(k)) for k in kept if before.get(k) != after.get(k)}
+assert not changed, changed
+assert before["list_hero"][0]["booty"] == after["list_hero"][0]["booty"], "the hero's trophies moved"
+assert before["coint_count"] == 20, before["coint_count"]
+PY
+}
+
+# The game's log says that mini-game N's PART (course, tower or game) was refused for REASON.
+refused_for() {  # refused_for LOG N PART REASON
+  grep -F "Mini_game_$2: the $3 cannot be played: " "$1" | grep -qF "$4" ||
+    { cat "$1"; echo "$(basename "$0"): Mini_game_$2 was not refused for: $4"; exit 1; }
+}
