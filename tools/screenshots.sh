@@ -218,56 +218,13 @@ for n in 2 5 6; do
   done
 done
 
-# Balloons, crossbow, planet defence, tower jump and memory cards mid-play, from the menu on a player's
-# profile (hero 9), each at a moment with something happening.
-game_profile() {
-  mkdir -p "$1"
-  python3 - "$1/Save.json" <<'PY'
-import json, sys
-json.dump({"new_game": True, "language_n": 0, "name_hero": "Mia", "coint_count": 20, "hero_active_n": 0,
-           "list_hero": [{"id": 9, "booty": 10, "power_lv": 1, "power": 0, "rarity": 0, "class_n": 0,
-                          "chest_n": 0, "statistics": [1, 1, 1, 1]}]}, open(sys.argv[1], "w"))
-PY
-}
-# Opens game $1 from the menu, plays the lines on standard input, and writes game_$1.png.
-game_screen() {
-  local n=$1 page=""
-  [ "$n" -ge 4 ] && page=$'tap Game_Panel.ClickScroll_1\nwait 1'
-  game_profile "$work/data-game-$n"
-  { printf 'wait 0.5\ntap Panel_Manager.Open_event_panel\nwait 0.5\n%s\ntap Game_Panel.Chose_%s\nwait 0.3\n' "$page" "$n"
-    printf 'tap Game_Panel.PlayMiniGame\nwait %s\n' "${loaded:-2.5}"
-    cat
-    echo "screenshot $work/game_$n.png"; } > "$work/game_$n.txt"
-  "$zelk" --headless --script "$work/game_$n.txt" --data-dir "$work/data-game-$n" --seed 7 2> "$work/game_$n.log" ||
-    { cat "$work/game_$n.log" >&2; exit 1; }
-  convert "$work/game_$n.png" -resize 270x480 -strip -colors 256 -define png:compression-level=9 "PNG8:$out/game_$n.png"
+# Balloons, tower jump, crossbow, planet defence and memory cards mid-play, from the acceptance script
+# that plays them from the menu in the real window under a virtual X server (about 15 seconds), each at
+# a moment with something happening.
+mkdir -p "$work/games"
+ZELK_SCREENSHOTS="$work/games" bash "$root/tests/acceptance/window_mini_games.sh" "$zelk" "$root/tests/acceptance" >/dev/null 2>&1 ||
+  { echo "the five games did not play in the window" >&2; exit 1; }
+for n in 0 1 3 4 7; do
+  convert "$work/games/game_$n.png" -resize 270x480 -strip -colors 256 -define png:compression-level=9 "PNG8:$out/game_$n.png"
   echo "$out/game_$n.png"
-}
-game_screen 0 <<'LINES'
-wait 2.5
-tap Ball_2
-wait 0.12
-LINES
-game_screen 3 <<'LINES'
-wait 2
-hold Click_Game 0.35
-wait 0.12
-LINES
-loaded=1.2 game_screen 4 <<'LINES'
-tap at 330 700
-wait 0.1
-LINES
-game_screen 1 <<'LINES'
-tap Jumper.Jump_false
-wait 0.6
-tap Jumper.Jump_true
-wait 0.6
-tap Jumper.Jump_false
-wait 0.25
-LINES
-game_screen 7 <<'LINES'
-tap Game_8.ClickCard_4
-wait 0.6
-tap Game_8.ClickCard_13
-wait 0.1
-LINES
+done
