@@ -4,36 +4,13 @@
 // static screen. The third argument: the software renderer's shortcuts on (1) or off (0).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "app/game_app.h"
-#include "platform/engine/log.h"
+#include "headless_game.h"
 #include "platform/headless/headless_backend.h"
 
 namespace {
 
-struct menu_run {
-    engine::runtime rt;
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "zelk_render_bench";
-
-    menu_run() {
-        engine::log::set_muted(true);
-        std::filesystem::remove_all(data);
-        app::options opts;
-        opts.headless = true;
-        opts.seed = 7;
-        opts.data_dir = data.string();
-        if (const char* assets = std::getenv("ZELK_ASSET_DIR")) opts.asset_dir = assets;
-        app::configure_runtime(rt, opts);
-        rt.scenes().open("Start");
-        for (int i = 0; i < 60; ++i) rt.frame(1.0f / 60);
-    }
-    ~menu_run() { std::filesystem::remove_all(data); }
-};
-
 void draw_menu_frame(benchmark::State& state) {
-    menu_run run;
+    harness::menu_game run("render_bench");
     const std::string fonts = run.rt.resources().root() + "/fonts";
     platform::headless_backend offscreen(fonts, static_cast<int>(state.range(0)),
                                          static_cast<int>(state.range(1)));

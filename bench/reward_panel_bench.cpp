@@ -2,54 +2,36 @@
 // chest bursting open (its sixteen stars flying, the chest's "Open" tween, the rays) and then the coins
 // counting up, one frame (update and draw) per iteration, a new chest opened whenever the busy part
 // is over. Beside it, the main menu standing still, as the baseline of the same run. The counters are
-// those of bench/software_frames.h (the worst frame and the share over 8 ms, on the wall clock and on
-// the main thread's CPU clock). The argument: the software renderer's shortcuts on (1) or off (0).
+// those of bench/support/frame_times.h (the worst frame and the share over 8 ms, on the wall clock and
+// on the main thread's CPU clock). The argument: the software renderer's shortcuts on (1) or off (0).
 // ZELK_BENCH_TRACE=1 prints the slow frames.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
 
-#include "core/event_manager.h"
-#include "platform/headless/headless_backend.h"
 #include "rewards/add_reward.h"
 #include "software_frames.h"
 
 namespace {
-
-using bench_frames::menu_run;
 
 // A player past the first run, so the menu opens on its main panel.
 constexpr const char* player = R"({"new_game": true, "language_n": 0, "name_hero": "Mia",
     "list_hero": [{"id": 0, "booty": 0, "power_lv": 1, "power": 0, "rarity": 0, "class_n": 0,
     "chest_n": 0, "statistics": [1, 1, 1, 1]}]})";
 
-Add_reward* granter(menu_run& run) {
-    Add_reward* found = nullptr;
-    std::function<void(engine::game_object&)> walk = [&](engine::game_object& o) {
-        if (auto* a = o.get_component<Add_reward>()) found = a;
-        for (const auto& c : o.children())
-            if (!found) walk(*c);
-    };
-    for (engine::game_object* r : run.rt.open_roots())
-        if (!found) walk(*r);
-    return found;
-}
-
 // Opens a chest and taps it open: the next 0.8 s are the burst and the coins' count-up.
-void burst(menu_run& run, Add_reward& r) {
+void burst(harness::headless_game& run, Add_reward& r) {
     if (r.showing()) r.Close_addReward();
     r.Add_Reward(Type_Reward::chest, 0);
-    for (int i = 0; i < 32; ++i) run.rt.frame(1.0f / 60);  // past the opening block
+    run.run(32);  // past the opening block
     r.Show_open_chest();
 }
 
 void frame_of(benchmark::State& state, bool chest) {
-    menu_run run("zelk_reward_bench", player);
-    const std::string fonts = run.rt.resources().root() + "/fonts";
-    platform::headless_backend offscreen(fonts, 540, 960);
-    Add_reward* r = granter(run);
+    bench_frames::menu_run run("reward_bench", player);
+    platform::headless_backend offscreen(run.rt.resources().root() + "/fonts", 540, 960);
+    Add_reward* r = run.find<Add_reward>();
     if (!offscreen.draw(run.rt) || !r) {
         state.SkipWithError("no software renderer or no reward panel");
         return;
@@ -70,8 +52,8 @@ void frame_of(benchmark::State& state, bool chest) {
         const bench_frames::frame_time t = bench_frames::timed_frame(run, offscreen);
         times.add(t);
         if (trace && t.wall_ms > 6)
-            std::fprintf(stderr, "%s frame %ld (%d after the tap): %.2f ms, %.2f ms CPU\n", chest ? "chest" : "menu",
-                         seen, frames, t.wall_ms, t.cpu_ms);
+            std::fprintf(stderr, "%s frame %ld (%d after the tap): %.2f ms, %.2f ms CPU\n",
+                         chest ? "chest" : "menu", seen, frames, t.wall_ms, t.cpu_ms);
         ++seen;
     }
     times.report(state);

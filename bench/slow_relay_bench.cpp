@@ -10,32 +10,24 @@
 // frame out). The work is set going again, untimed, whenever one part of it ends.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
-
-#include <chrono>
 #include <string>
 
+#include "headless_game.h"
 #include "platform/engine/log.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/mail/mail_service.h"
 #include "services/check_connect.h"
 #include "services/error_listener.h"
-#include "support/menu_run.h"
+#include "support/frame_times.h"
 #include "support/slow_peers.h"
 
 namespace {
 
 constexpr double greeting_delay = 5.0;  // seconds
 
-double thread_cpu_ms() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // A player past the first run, and the relay and account the error reports go to.
-bench::menu_options options(int relay_port) {
-    bench::menu_options o;
+harness::headless_options options(int relay_port) {
+    harness::headless_options o;
     o.profile_json = R"({"new_game": true, "language_n": 0, "name_hero": "Mia",
         "list_hero": [{"id": 0, "booty": 0, "power_lv": 1, "power": 0, "rarity": 0, "class_n": 0,
         "chest_n": 0, "statistics": [1, 1, 1, 1]}]})";
@@ -49,7 +41,7 @@ bench::menu_options options(int relay_port) {
 struct network_run {
     bench::slow_smtp_relay relay{greeting_delay};
     bench::hanging_web_server hanging;
-    bench::menu_run run{"slow_relay_bench", options(relay.port())};
+    harness::menu_game run{"slow_relay_bench", options(relay.port())};
     platform::headless_backend offscreen{run.rt.resources().root() + "/fonts", 540, 960};
     Check_connect* check = run.find<Check_connect>();
     Error_Listener* listener = run.find<Error_Listener>();
@@ -92,7 +84,7 @@ void frames(benchmark::State& state, bool pending) {
         return;
     }
     auto in_state = [&] { return pending ? n.mailing() && n.probing() : !n.mailing() && !n.probing(); };
-    bench::frame_times times, cpu_times;
+    bench::frame_series times, cpu_times;
     long left_out = 0;
     for (auto _ : state) {
         if (pending && !in_state()) {
@@ -105,15 +97,10 @@ void frames(benchmark::State& state, bool pending) {
             }
         }
         const bool before = in_state();
-        const double cpu_start = thread_cpu_ms();
-        const auto start = std::chrono::steady_clock::now();
-        n.frame();
-        const double ms =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-        const double cpu_ms = thread_cpu_ms() - cpu_start;
+        const bench::frame_time t = bench::time_frame([&] { n.frame(); });
         if (before && in_state()) {
-            times.add(ms);
-            cpu_times.add(cpu_ms);
+            times.add(t.wall_ms);
+            cpu_times.add(t.cpu_ms);
         } else {
             ++left_out;
         }

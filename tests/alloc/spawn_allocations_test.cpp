@@ -5,20 +5,18 @@
 // process is counted.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
-#include "app/game_app.h"
 #include "counting_malloc.h"
+#include "headless_game.h"
 #include "minigames/ball.h"
 #include "minigames/game_1.h"
 #include "minigames/planet.h"
 #include "minigames/pool.h"
 #include "minigames/pool_obj.h"
-#include "platform/engine/log.h"
 #include "platform/engine/physics/physics_world.h"
 
 namespace {
@@ -27,57 +25,26 @@ constexpr float step = 0.02f;  // one frame is one fixed step
 
 // One mini-game scene, opened headless as the game opens it, its own spawn loop stopped so that
 // only the cycles below lend its items.
-struct game_scene {
-    engine::runtime rt;
-    std::filesystem::path data;
-
+struct game_scene : harness::headless_game {
     explicit game_scene(int number)
-        : data(std::filesystem::temp_directory_path() / ("zelk_spawn_alloc_" + std::to_string(number))) {
-        engine::log::set_muted(true);
-        std::filesystem::remove_all(data);
-        app::options opts;
-        opts.headless = true;
-        opts.seed = 11;
-        opts.data_dir = data.string();
-        if (const char* assets = std::getenv("ZELK_ASSET_DIR")) opts.asset_dir = assets;
-        app::configure_runtime(rt, opts);
-        rt.scenes().open("Mini_game_" + std::to_string(number));
-        for (int i = 0; i < 120; ++i) rt.frame(step);  // past the start: the game is running
+        : harness::headless_game("spawn_alloc_" + std::to_string(number), seeded()) {
+        open("Mini_game_" + std::to_string(number), 120, step);  // past the start: the game is running
         for (auto& root : rt.scenes().current()->roots())
             for (engine::component* c : all_components(*root)) c->stop_routine("Spanw");
         if (Planet* p = find<Planet>()) p->los = true;  // a meteorite that reaches it ends nothing
     }
-    ~game_scene() {
-        engine::log::set_muted(false);
-        std::filesystem::remove_all(data);
-    }
 
+    static harness::headless_options seeded() {
+        harness::headless_options options;
+        options.seed = 11;
+        return options;
+    }
     static std::vector<engine::component*> all_components(engine::game_object& o) {
         std::vector<engine::component*> out;
         for (auto& c : o.components()) out.push_back(c.get());
         for (auto& ch : o.children())
             for (engine::component* c : all_components(*ch)) out.push_back(c);
         return out;
-    }
-    template <typename T>
-    T* find() {
-        for (auto& root : rt.scenes().current()->roots())
-            if (auto* c = root->get_component_in_children<T>()) return c;
-        return nullptr;
-    }
-    engine::game_object* named(const std::string& name) {
-        for (auto& root : rt.scenes().current()->roots())
-            if (auto* o = find_in(*root, name)) return o;
-        return nullptr;
-    }
-    static engine::game_object* find_in(engine::game_object& o, const std::string& name) {
-        if (o.name() == name) return &o;
-        for (auto& ch : o.children())
-            if (auto* f = find_in(*ch, name)) return f;
-        return nullptr;
-    }
-    void run(int frames) {
-        for (int i = 0; i < frames; ++i) rt.frame(step);
     }
 };
 
@@ -110,7 +77,7 @@ std::size_t launch(game_scene& g, const pooled_kind& kind) {
             for (int i = 0; i < kind.flight; ++i) world.step(step);
             ball->object().set_active(false);  // as the top of the field does
         } else {
-            Pool* pool = g.named(kind.pool)->get_component<Pool>();
+            Pool* pool = g.find(kind.pool)->get_component<Pool>();
             engine::game_object* item = pool->Spawn();
             EXPECT_NE(item, nullptr) << "the pool ran dry";
             if (!item) return 0;
@@ -119,7 +86,7 @@ std::size_t launch(game_scene& g, const pooled_kind& kind) {
         }
         made = counted.count();
     }
-    g.run(2);
+    g.run(2, step);
     return made;
 }
 
@@ -134,7 +101,8 @@ TEST_P(spawn_allocations, none_per_spawn_once_each_item_has_been_out) {
     constexpr int launches = 60;
     std::size_t made = 0;
     for (int i = 0; i < launches; ++i) made += launch(g, kind);
-    EXPECT_EQ(made, 0u) << kind.name << ": " << static_cast<double>(made) / launches << " allocations per spawn";
+    EXPECT_EQ(made, 0u) << kind.name << ": " << static_cast<double>(made) / launches
+                        << " allocations per spawn";
     // The bodies were kept, not made anew.
     EXPECT_EQ(world.body_count() + world.parked_body_count(), bodies);
 }
