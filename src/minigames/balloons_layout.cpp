@@ -28,6 +28,5 @@ layout_load<balloons_layout> read_balloons_layout(std::string_view text) {
         place.gift = r.flag(b, "gift", false, where);
         place.bomb = r.flag(b, "bomb", false, where);
     }
-    if (r.failed()) return {std::nullopt, r.problem()};
-    return {out, {}};
+    return r.result(std::move(out));
 }

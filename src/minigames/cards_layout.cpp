@@ -52,6 +52,5 @@ layout_load<cards_layout> read_cards_layout(std::string_view text) {
         else
             out.tables[i] = tables[i].get<std::string>();
     }
-    if (r.failed()) return {std::nullopt, r.problem()};
-    return {out, {}};
+    return r.result(std::move(out));
 }

@@ -41,6 +41,5 @@ layout_load<crossbow_layout> read_crossbow_layout(std::string_view text) {
     for (std::size_t i = 0; !r.failed() && i < gifts.size(); ++i)
         out.gifts.push_back(item(r, gifts[i], 1, max_score, "gift " + std::to_string(i)));
     out.bomb = item(r, r.member(doc, "bomb"), -max_score, -1, "bomb");
-    if (r.failed()) return {std::nullopt, r.problem()};
-    return {out, {}};
+    return r.result(std::move(out));
 }

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -45,6 +46,12 @@ class layout_reader {
     const std::string& problem() const { return problem_; }
     // Notes a problem of the caller's own checks (only the first one is kept).
     void fail(const std::string& what);
+    // What the reading gives: the layout read, or none and the problem.
+    template <class Layout>
+    layout_load<Layout> result(Layout&& layout) const {
+        if (failed()) return {std::nullopt, problem_};
+        return {std::forward<Layout>(layout), {}};
+    }
 
     // `where` names the place in the file for the message ("balloon 3"); empty at the top level.
     const json& member(const json& in, const char* key, const std::string& where = {});

@@ -50,6 +50,5 @@ layout_load<planet_layout> read_planet_layout(std::string_view text) {
     for (std::size_t k = 0; !r.failed() && k < out.launchers.size(); ++k)
         out.launchers[k] = launcher(r, list[k], out.edges, true, "launcher " + std::to_string(k));
     out.special = launcher(r, r.member(doc, "special"), out.edges, false, "special");
-    if (r.failed()) return {std::nullopt, r.problem()};
-    return {out, {}};
+    return r.result(std::move(out));
 }

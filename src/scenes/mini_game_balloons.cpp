@@ -8,8 +8,6 @@
 #include "minigames/ball.h"
 #include "minigames/balloons_layout.h"
 #include "minigames/game_1.h"
-#include "platform/engine/physics/circle_collider.h"
-#include "platform/engine/physics/rigid_body.h"
 #include "scenes/mini_game_builders.h"
 #include "scenes/mini_game_refused.h"
 #include "scenes/mini_game_session.h"
@@ -46,15 +44,10 @@ void balloon(engine::game_object& mass, int i, const balloons_layout& layout, Ga
     auto& a = o.add_component<engine::animator>();
     a.states["Idle"] = world_kit::idle_state(picture);
     a.states["Boom"] = world_kit::boom_state("MiniGame/Balloon_pop", 1.5f, 0.35f);
-    auto& body = o.add_component<engine::physics::rigid_body>();
-    body.set_gravity_scale(0);
-    body.set_sleeping_allowed(false);
-    body.set_fixed_rotation(true);
-    auto& round = o.add_component<engine::physics::circle_collider>();
-    round.radius = 0.72f;
-    round.offset = {0, 0.15f};
-    round.layer = world_kit::moving_layer;
-    round.collides_with = engine::physics::layer_bit(world_kit::edge_layer);
+    world_kit::free_body(o);  // moved by its own step, straight up
+    world_kit::circle(o, 0.72f, false, world_kit::moving_layer,
+                      engine::physics::layer_bit(world_kit::edge_layer))
+        .offset = {0, 0.15f};
     cargo(o, "gift", "MiniGame/Gift");
     cargo(o, "bomb", "MiniGame/Bomb");
     engine::game_object& face = o.add_child("hero");
