@@ -4,11 +4,13 @@
     soak.py ZELK [--games N] [--chests N] [--check-every N] [--seed N] [--rss-limit P] [--work DIR]
 
 It plays N mini-games (the eight in turn, each chosen on the event panel, played by its bot to the end
-and its result collected) and opens N chests through the reward panel (bought in the shop with coins,
-claimed on the trophy road, sent by the chest mini-game button), all in one process fed line by line
-through `--script -`. After every --check-every games and at the end it reads the process's resident
-memory, dumps the profile and checks it: currencies never negative, owned heroes unique and in the hero
-table, claim flags never unset and never paying twice; each chest must pay exactly what it rolled.
+and its result collected) and opens N chests through the reward panel, taking in turn each way a chest
+comes that has one due: a chest row of the trophy road, a chest cell of the season pass (free or paid,
+the pass bought with crystals in its panel at the start), a chest bought in the shop with coins, one
+sent by the chest mini-game button; all in one process fed line by line through `--script -`. After
+every --check-every games and at the end it reads the process's resident memory, dumps the profile and
+checks it: currencies never negative, owned heroes unique and in the hero table, claim flags never
+unset, set only for what the bot claimed, and paying once; each chest must pay exactly what it rolled.
 It fails on the first broken line, a dead process, a sanitizer report or a broken invariant, and prints
 the memory curve; with --rss-limit P it also fails when the resident memory after the last game is more
 than P % above the one after game 50 (after the first check, in a shorter run).
@@ -25,6 +27,11 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 COURSES = os.path.join(HERE, "..", "acceptance", "courses")
 ROAD = os.path.join(HERE, "..", "..", "assets", "data", "trophy_road.json")
+SEASON = os.path.join(HERE, "..", "..", "assets", "data", "season_pass.json")
+PASS_PRICE = 400  # crystals
+# The tokens for level 10 of the pass (50 for the first level, 25 more for each of the next nine), so
+# that its first chest cells of both rows are due from the start.
+PASS_START_TOKENS = sum(50 + 25 * i for i in range(10))
 COURSE_SPEED = {2: 4.5, 5: 4.0, 6: 4.0}
 CHEST_PRICE = 150
 HERO_COUNT = 119
@@ -32,6 +39,7 @@ CURRENCIES = ["cristals_count", "coint_count", "booty_count", "pass_count", "lv_
               "token_x2_count", "food_count", "chestGame"]
 CLAIM_FLAGS = {"reward_add": 128, "pass_free_reward_add": 71, "pass_active_reward_add": 71,
                "buyBackground": 17}
+PASS_FLAGS = {"free": "pass_free_reward_add", "paid": "pass_active_reward_add"}
 WEIGHTS = "chest_chan\u0441e"
 VERBOSE = False
 
@@ -131,11 +139,14 @@ class Tree:
 
 
 def prepared_profile(path, chest_tickets):
-    """A player well into the game: coins for every chest, a few chest tickets, one hero."""
+    """A player well into the game: coins for every chest, crystals for the season pass, tokens for its
+    first levels (this season's: pass_5 set, or the start would begin a new one), a few chest tickets,
+    one hero."""
     hero = {"id": 4, "booty": 10, "power_lv": 1, "power": 0, "rarity": 0, "class_n": 0, "chest_n": 0,
             "statistics": [1, 1, 1, 1]}
     profile = {"new_game": True, "language_n": 0, "name_hero": "Soak", "rate": True,
                "coint_count": 200000, "cristals_count": 500, "chestGame": chest_tickets,
+               "pass_5": True, "price_pass": 50, "pass_count": PASS_START_TOKENS, "lv_pass_count": 0,
                "hero_active_n": 0, WEIGHTS: [71979, 4000, 2000, 1000, 500, 352, 174, 3000, 8000, 9000],
                "list_hero": [hero]}
     with open(path, "w") as f:
@@ -371,25 +382,45 @@ def expect_chest_paid(before, after, chest, price):
 
 
 class Chests:
-    """Opens the next chest: a chest row of the trophy road when one is due, else in turn one bought
-    in the shop and one sent by the chest mini-game button (while its tickets last)."""
+    """Opens the next chest, taking in turn each way a chest comes that has one due: a chest row of the
+    trophy road the trophies have reached, a chest cell of the season pass at a level reached, a chest
+    bought in the shop (always), one sent by the chest mini-game button (while its tickets last)."""
 
     def __init__(self, game, stats):
         self.game, self.stats = game, stats
         with open(ROAD) as f:
             self.road = json.load(f)["reward_list"]
+        with open(SEASON) as f:
+            season = json.load(f)
+        # (row, level, chest kind) of each chest cell of the pass
+        self.pass_chests = [(row, level, cell["reward_count"]) for row in PASS_FLAGS
+                            for level, cell in enumerate(season[row]) if cell["reward_type"] == "chest"]
         self.claimed = set()  # trophy-road rows the bot claimed
+        self.pass_claimed = {"free": set(), "paid": set()}  # pass cells the bot claimed, by level
         self.turn = 0
+
+    def due_road_row(self, p):
+        return next((r for r in self.road if r["reward_type"] == "chest"
+                     and r["booty_count"] <= p["booty_count"] and not p["reward_add"][r["id"]]), None)
+
+    def due_pass_cell(self, p):
+        due = [(level, row, kind) for row, level, kind in self.pass_chests
+               if level <= p["lv_pass_count"] and not p[PASS_FLAGS[row]][level] and (row == "free" or p["buy_pass"])]
+        return min(due) if due else None
 
     def open_one(self):
         game = self.game
         before = game.dump("profile")
-        row = next((r for r in self.road if r["reward_type"] == "chest"
-                    and r["booty_count"] <= before["booty_count"] and not before["reward_add"][r["id"]]), None)
+        ways = [("road", self.due_road_row(before)), ("pass", self.due_pass_cell(before)), ("shop", True),
+                ("chest_game", before["chestGame"] > 0 or None)]
+        start = self.turn % len(ways)
         self.turn += 1
-        if row is not None:
-            self.from_road(before, row)
-        elif before["chestGame"] > 0 and self.turn % 2 == 0:
+        way, due = next(w for w in ways[start:] + ways[:start] if w[1] is not None)
+        if way == "road":
+            self.from_road(before, due)
+        elif way == "pass":
+            self.from_pass(before, *due)
+        elif way == "chest_game":
             self.from_chest_game(before)
         else:
             self.from_shop(before)
@@ -420,36 +451,76 @@ class Chests:
         game.wait(0.5)
         self.stats["shop"] += 1
 
-    def from_road(self, before, row):
-        """A chest row of the road: claimed, then tapped again, which must pay nothing."""
+    def claim_twice(self, before, name, show, kind, flags, index, what):
+        """Claims the chest behind `name` through the reward panel, checks it paid what it rolled and
+        marked flag `index` of `flags`, then taps it again, which must pay nothing. `show` brings it
+        into view before each tap (the panel comes back from the reward panel as it opens)."""
         game = self.game
-        name = "Reward.Add_reward_%d" % row["id"]
-        game.line("tap Panel_Manager.Open_rewards_panel")
-        game.wait(0.5)
-        bring_into_view(game, name, "Road", vertical=True)
+        show()
         chest = reveal(game, lambda: game.line("tap " + name))
-        self.claimed.add(row["id"])
         after = game.dump("profile")
-        if not after["reward_add"][row["id"]]:
-            raise Failure(f"road row {row['id']} paid but is not marked")
-        if chest["chest_kind"] != row["reward_count"]:
-            raise Failure(f"road row {row['id']} gave chest {chest['chest_kind']}")
+        if not after[flags][index]:
+            raise Failure(f"{what} paid but is not marked")
+        if chest["chest_kind"] != kind:
+            raise Failure(f"{what} gave chest {chest['chest_kind']}, not {kind}")
         expect_chest_paid(before, after, chest, 0)
+        show()
         game.line("tap " + name)
         game.wait(0.8)
         game.line("expect hidden addreward_panel")
         again = game.dump("profile")
-        for key in CURRENCIES + ["list_hero", "reward_add", WEIGHTS]:
+        for key in CURRENCIES + ["list_hero", WEIGHTS] + list(CLAIM_FLAGS):
             if again[key] != after[key]:
-                raise Failure(f"road row {row['id']} paid again: {key}")
+                raise Failure(f"{what} paid again: {key}")
         game.line("key back")
         game.wait(0.5)
+
+    def from_road(self, before, row):
+        """A chest row of the road: claimed, then tapped again."""
+        name = "Reward.Add_reward_%d" % row["id"]
+        self.game.line("tap Panel_Manager.Open_rewards_panel")
+        self.game.wait(0.5)
+        self.claimed.add(row["id"])
+        self.claim_twice(before, name, lambda: bring_into_view(self.game, name, "Road", vertical=True),
+                         row["reward_count"], "reward_add", row["id"], f"road row {row['id']}")
         self.stats["road"] += 1
 
+    def from_pass(self, before, level, row, kind):
+        """A chest cell of the season pass: claimed, then tapped again. The track opens at the level
+        reached; a cell further back is slid into view."""
+        name = f"Pass_reward.Add_reward_{row}_{level}"
+        self.game.line("tap Panel_Manager.Open_pass_panel")
+        self.game.wait(0.5)
+        self.pass_claimed[row].add(level)
+        show = lambda: bring_into_view(self.game, name, "reward_panel", vertical=False, absent_before=True)
+        self.claim_twice(before, name, show, kind, PASS_FLAGS[row], level, f"pass cell {row} {level}")
+        self.stats["pass"] += 1
 
-def bring_into_view(game, name, view, vertical):
+
+def buy_the_pass(game):
+    """Buys the season pass in its panel, with the prepared crystals."""
+    before = game.dump("profile")
+    game.line("tap Panel_Manager.Open_pass_panel")
+    game.wait(0.5)
+    game.line("tap Pass_panel.Buy_pass")
+    game.wait(0.8)
+    game.line("expect visible Reward_pass")
+    game.line("tap Add_reward.Show_open_chest")
+    game.wait(0.6)
+    game.line("expect visible buy_pass")
+    after = game.dump("profile")
+    if not after["buy_pass"] or after["cristals_count"] != before["cristals_count"] - PASS_PRICE:
+        raise Failure(f"the pass: bought {after['buy_pass']}, crystals {before['cristals_count']} -> "
+                      f"{after['cristals_count']}")
+    game.line("key back")
+    game.wait(0.5)
+    wait_for(game, on_main_menu, "the main menu after buying the pass")
+
+
+def bring_into_view(game, name, view, vertical, absent_before=False):
     """Slides the list `view` with a finger until `name` lies wholly inside it. A row not in the tree
-    lies further on (a long list makes its rows live as it nears them)."""
+    lies further on (a long list makes its rows live as it nears them), or further back with
+    `absent_before` (the season pass keeps only the cells around the slid-to level live)."""
     axis = 1 if vertical else 0
     for _ in range(80):
         tree = game.tree()
@@ -461,7 +532,7 @@ def bring_into_view(game, name, view, vertical):
         if rect:
             away = (rect[axis] + rect[axis + 2] / 2) - (box[axis] + box[axis + 2] / 2)
         else:
-            away = box[axis + 2]
+            away = -box[axis + 2] if absent_before else box[axis + 2]
         # The list glides on after the finger lifts, about half as far again.
         slide = -max(-box[axis + 2] * 0.6, min(box[axis + 2] * 0.6, away / 1.5))
         game.line("drag %s %d %d 1" % (view, 0 if vertical else slide, slide if vertical else 0))
@@ -471,7 +542,7 @@ def bring_into_view(game, name, view, vertical):
 
 # --- the checks ----------------------------------------------------------------------------------
 
-def check_profile(p, previous, road_claimed):
+def check_profile(p, previous, chests):
     for key in CURRENCIES:
         if not isinstance(p.get(key), int) or p[key] < 0:
             raise Failure(f"{key} is {p.get(key)}")
@@ -495,16 +566,22 @@ def check_profile(p, previous, road_claimed):
             unset = [i for i, (a, b) in enumerate(zip(previous[key], p[key])) if a and not b]
             if unset:
                 raise Failure(f"{key} flags went back to unset: {unset}")
-    wrong = [i for i, f in enumerate(p["reward_add"]) if f and i not in road_claimed]
-    if wrong:
-        raise Failure(f"trophy-road rows marked that the bot never claimed: {wrong}")
+    marked = [("trophy-road rows", "reward_add", chests.claimed)] + [
+        (f"{row} pass cells", flags, chests.pass_claimed[row]) for row, flags in PASS_FLAGS.items()]
+    for what, key, claimed in marked:
+        wrong = [i for i, f in enumerate(p[key]) if f and i not in claimed]
+        if wrong:
+            raise Failure(f"{what} marked that the bot never claimed: {wrong}")
+        missing = sorted(i for i in claimed if not p[key][i])
+        if missing:
+            raise Failure(f"{what} the bot claimed are not marked: {missing}")
 
 
 def check_all(game, previous, chests, curve, done):
     game.alive()
     curve.append((done, game.rss_kb()))
     profile = game.dump("profile")
-    check_profile(profile, previous, chests.claimed)
+    check_profile(profile, previous, chests)
     return profile
 
 
@@ -527,13 +604,14 @@ def main():
     prepared_profile(os.path.join(work, "data", "Save.json"), chest_tickets=args.chests // 4)
     started = time.monotonic()
     game = Game(args.zelk, os.path.join(work, "data"), args.seed, work)
-    stats = {"shop": 0, "road": 0, "chest_game": 0, "won": 0}
-    opened = lambda: stats["shop"] + stats["road"] + stats["chest_game"]
+    stats = {"shop": 0, "road": 0, "pass": 0, "chest_game": 0, "won": 0}
+    opened = lambda: stats["shop"] + stats["road"] + stats["pass"] + stats["chest_game"]
     curve = []
     ok = False
     try:
         game.line("ads interstitial none")
         wait_for(game, on_main_menu, "the main menu at start", step=0.5)
+        buy_the_pass(game)
         chests = Chests(game, stats)
         previous = check_all(game, None, chests, curve, 0)
         for i in range(args.games):
@@ -560,7 +638,7 @@ def main():
         log = f.read()
     findings = [row for row in log.splitlines() if "Sanitizer" in row or "runtime error:" in row]
     print(f"soak: {args.games} games ({stats['won']} won), {opened()} chests ({stats['shop']} shop, "
-          f"{stats['road']} trophy road, {stats['chest_game']} chest mini-game); {elapsed:.0f} s wall, {game.dumps} dumps, exit {code}")
+          f"{stats['road']} trophy road, {stats['pass']} season pass, {stats['chest_game']} chest mini-game); {elapsed:.0f} s wall, {game.dumps} dumps, exit {code}")
     print("soak: rss (game:kB) " + " ".join(f"{g}:{kb}" for g, kb in curve))
     if code != 0 or findings:
         print("soak: FAILED: the game ended with %d\n%s" % (code, "\n".join(findings[:20]) or log[-3000:]),
