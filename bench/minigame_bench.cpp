@@ -1,7 +1,8 @@
-// The mini-games of the pool: the CPU of one fixed step (logic and physics) in the busiest moments
-// (planet defence below 15 s with the gun firing, the crossbow below 15 s with its pools out), the
-// allocations of a pool's spawn and return, a whole 60-second game simulated headless, and a frame
-// of each game with the software renderer at 540 x 960.
+// The mini-games of the pool: the CPU of one fixed step (logic and physics) of each, played with taps
+// spread over its field, and in the busiest moments (planet defence below 15 s with the gun firing, the
+// crossbow below 15 s with its pools out); the allocations of a pool's spawn and return; a whole
+// 60-second game simulated headless; and a frame of each game with the software renderer at 540 x 960
+// (bench/runner_bench has the three course scenes').
 
 // The counting operator new below hands out malloc's memory and its delete gives it back to free; GCC
 // 12 cannot see the replacement where the standard containers inline their calls and takes the pair
@@ -13,18 +14,17 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <filesystem>
 #include <new>
+#include <string>
 
-#include "app/game_app.h"
+#include "headless_game.h"
 #include "minigames/base_mini_game.h"
 #include "minigames/click_game.h"
 #include "minigames/planet.h"
 #include "minigames/pool.h"
 #include "minigames/pool_obj.h"
-#include "platform/engine/log.h"
 #include "platform/engine/physics/physics_world.h"
-#include "platform/headless/headless_backend.h"
+#include "support/mini_game_run.h"
 
 namespace {
 std::atomic<long> allocations{0};
@@ -45,41 +45,10 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-struct game_run {
-    engine::runtime rt;
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "zelk_minigame_bench";
-
-    explicit game_run(int number) {
-        engine::log::set_muted(true);
-        std::filesystem::remove_all(data);
-        app::options opts;
-        opts.headless = true;
-        opts.seed = 7;
-        opts.data_dir = data.string();
-        if (const char* assets = std::getenv("ZELK_ASSET_DIR")) opts.asset_dir = assets;
-        app::configure_runtime(rt, opts);
-        rt.scenes().open("Mini_game_" + std::to_string(number));
-        rt.frame(1.0f / 60);
-        rt.frame(1.0f / 60);
-    }
-    ~game_run() { std::filesystem::remove_all(data); }
-
-    template <typename T>
-    T* find() {
-        for (auto& root : rt.scenes().current()->roots())
-            if (auto* c = root->get_component_in_children<T>()) return c;
-        return nullptr;
-    }
-    engine::game_object* named(const std::string& name) {
-        for (auto& root : rt.scenes().current()->roots())
-            if (auto* o = find_in(*root, name)) return o;
-        return nullptr;
-    }
-    static engine::game_object* find_in(engine::game_object& o, const std::string& name) {
-        if (o.name() == name) return &o;
-        for (auto& ch : o.children())
-            if (auto* f = find_in(*ch, name)) return f;
-        return nullptr;
+// A mini-game scene opened straight away, without the menu before it.
+struct game_run : harness::headless_game {
+    explicit game_run(int number) : harness::headless_game("minigame_bench") {
+        open("Mini_game_" + std::to_string(number), 2);
     }
 };
 
@@ -113,8 +82,8 @@ void crossbow_step_with_full_pools(benchmark::State& state) {
         run.rt.frame(0.02f);
     };
     for (int i = 0; i < 500; ++i) one();  // ten seconds in: the target full of items and arrows
-    Pool* gifts = run.named("gift_pool")->get_component<Pool>();
-    Pool* bombs = run.named("bomb_pool")->get_component<Pool>();
+    Pool* gifts = run.find("gift_pool")->get_component<Pool>();
+    Pool* bombs = run.find("bomb_pool")->get_component<Pool>();
     for (auto _ : state) one();
     state.counters["gifts_out"] = gifts->size() - gifts->idle_count();
     state.counters["bombs_out"] = bombs->size() - bombs->idle_count();
@@ -127,7 +96,7 @@ BENCHMARK(crossbow_step_with_full_pools)->Unit(benchmark::kMicrosecond);
 void pool_spawn_and_return(benchmark::State& state) {
     game_run run(4);
     run.find<Planet>()->los = true;
-    Pool* pool = run.named("resp_pool_2")->get_component<Pool>();
+    Pool* pool = run.find("resp_pool_2")->get_component<Pool>();
     for (int i = 0; i < 3; ++i) {  // warm: the world has had a body of every kind
         if (engine::game_object* m = pool->Spawn()) m->get_component<Pool_obj>()->Return_pool();
         run.rt.frame(0.02f);
@@ -149,7 +118,7 @@ BENCHMARK(pool_spawn_and_return);
 void pool_spawn_return_and_step(benchmark::State& state) {
     game_run run(4);
     run.find<Planet>()->los = true;
-    Pool* pool = run.named("resp_pool_2")->get_component<Pool>();
+    Pool* pool = run.find("resp_pool_2")->get_component<Pool>();
     auto& world = engine::physics::physics_world::of(*run.rt.scenes().current());
     const bool spawning = state.range(0) != 0;
     for (int i = 0; i < 3; ++i) {
@@ -215,18 +184,41 @@ BENCHMARK(sixty_seconds_headless)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-void draw_game_frame(benchmark::State& state) {
-    game_run run(static_cast<int>(state.range(0)));
-    for (int i = 0; i < 180; ++i) run.rt.frame(1.0f / 60);  // three seconds in
-    const std::string fonts = run.rt.resources().root() + "/fonts";
-    platform::headless_backend offscreen(fonts, 540, 960);
-    if (!offscreen.draw(run.rt)) {
-        state.SkipWithError("no software renderer");
+// One fixed step of a game booted from the menu, played: a finger on one point after another of a grid
+// over the field below the score bar (the hop buttons among them), pressed every 0.48 s and lifted
+// 0.34 s later, the crossbow's draw; taps pop balloons, hop, shoot meteorites and turn cards.
+void mini_game_step(benchmark::State& state) {
+    const int number = static_cast<int>(state.range(0));
+    bench::mini_game_run run("minigame_bench");
+    if (!run.open(number)) {
+        state.SkipWithError("the scene did not open");
         return;
     }
-    for (auto _ : state) benchmark::DoNotOptimize(offscreen.draw(run.rt));
+    constexpr float xs[] = {190, 540, 890};
+    constexpr float ys[] = {500, 800, 1100, 1400, 1730};
+    long step = 0;
+    engine::vec2 finger{};
+    run.play(state, number, [&] {
+        const long k = step++ % 24;
+        if (k == 0) {
+            const long spot = step / 24;
+            finger = {xs[spot % 3], ys[spot / 3 % 5]};
+            run.rt.pointer().press(finger);
+        } else if (k == 17) {
+            run.rt.pointer().release(finger);
+        }
+        run.rt.frame(0.02f);  // one fixed step
+    });
 }
-BENCHMARK(draw_game_frame)->Arg(0)->Arg(1)->Arg(3)->Arg(4)->Arg(7)->Unit(benchmark::kMillisecond);
+// The scenes of this program: every mini-game but the three courses, which bench/runner_bench takes.
+void pooled_scenes(benchmark::internal::Benchmark* b) {
+    b->ArgName("scene");
+    for (int number : {0, 1, 3, 4, 7}) b->Arg(number);
+}
+BENCHMARK(mini_game_step)->Apply(pooled_scenes)->Unit(benchmark::kMicrosecond);
+
+using bench::mini_game_frame;
+BENCHMARK(mini_game_frame)->Apply(pooled_scenes)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -160,6 +160,18 @@ if idle and busy:
     busy_ms = median_entry[next(iter(busy.values()))].get("median_ms", 0)
     add(spread_ratio, f"{busy_ms / idle_ms:.2f} ×" if idle_ms > 0 else "?", busy_ms / idle_ms if idle_ms > 0 else 0,
         "same run")
+# Every mini-game scene: a frame left to itself, and a fixed step played (bench/minigame_bench and
+# bench/runner_bench); a scene missing from either is named.
+MINI_GAMES = ["balloons", "tower jump", "runner", "crossbow", "planet defence", "flapping course", "crate climb",
+              "memory cards"]
+COURSES = (2, 5, 6)
+for n, game in enumerate(MINI_GAMES):
+    figure(f"frame: Mini_game_{n}, {game}", f"mini_game_frame/scene:{n}", "540 × 960, update and drawing")
+for n, game in enumerate(MINI_GAMES):
+    step = f"mini_game_step/scene:{n}"
+    paused = median.get(step + "/paused:1")  # the course scenes' baseline: the frame without game time
+    figure(f"logic step: Mini_game_{n}, {game}", step + ("/paused:0" if n in COURSES else ""),
+           "one fixed step, played" + (f"; paused {show(paused)}" if paused else ""))
 # A minute of game time timed inside each process once its menu stands (bench/headless_minute.py).
 minutes = [float(x) for x in open(os.path.join(work, "headless.txt")).read().split()]
 if minutes:
@@ -176,6 +188,11 @@ figure("raw write of the same bytes, flushed", "raw_write_same_bytes/flushed:1")
 ratio("save ÷ raw flushed write", "save_game_full_profile", "raw_write_same_bytes/flushed:1",
       "two files, each flushed, renamed, folder flushed")
 figure("load: the whole profile", "load_game_full_profile")
+figure("analytics: an event recorded", "BM_log_event", "main thread; written by the pump")
+figure("analytics: an event recorded and written", "BM_log_event_and_write", "one event a frame, the worst case")
+figure("fprintf and flush of the same line", "BM_baseline_fprintf_flush")
+ratio("analytics event and write ÷ fprintf and flush", "BM_log_event_and_write", "BM_baseline_fprintf_flush",
+      "per event")
 figure("chest roll, the new-game odds", "roll_a_chest/0", "kinds 0-4 in turn")
 figure("chest roll, odds moving with each roll", "roll_a_chest/1", "the weights after each roll kept")
 figure("chest odds, a new player", "odds_of_a_chest/0", "every way a chest of kind 1 can go")

@@ -4,69 +4,21 @@
 //    frame without game time) as the baseline;
 //  - a whole game simulated headless as fast as it goes: the runner's scripted win (two full leaps
 //    every 16 units, about 55 s of game) and the flying course left to itself for its whole 60 seconds;
-//  - one frame of the runner drawn by the software renderer at 540 x 960, beside the menu's frame.
+//  - one frame of each course scene drawn by the software renderer at 540 x 960 (bench/minigame_bench
+//    has the other five scenes'; the menu's frame is bench/reward_panel_bench's).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "app/game_app.h"
 #include "minigames/base_mini_game.h"
 #include "minigames/click_game.h"
 #include "minigames/game_3.h"
-#include "platform/engine/game_object.h"
-#include "platform/engine/log.h"
-#include "platform/headless/headless_backend.h"
+#include "support/mini_game_run.h"
 
 namespace {
 
 constexpr float frame = 1.0f / 60;
 
-struct game_run {
-    engine::runtime rt;
-    std::filesystem::path data = std::filesystem::temp_directory_path() / "zelk_runner_bench";
-
-    game_run() {
-        engine::log::set_muted(true);
-        std::filesystem::remove_all(data);
-        app::options opts;
-        opts.headless = true;
-        opts.seed = 7;
-        opts.data_dir = data.string();
-        if (const char* assets = std::getenv("ZELK_ASSET_DIR")) opts.asset_dir = assets;
-        app::configure_runtime(rt, opts);
-        rt.scenes().open("Start");
-        for (int i = 0; i < 60; ++i) rt.frame(frame);
-    }
-    ~game_run() { std::filesystem::remove_all(data); }
-
-    // Opens the course scene and runs its first second and a half (the hero's rest).
-    bool open(int number) {
-        rt.scenes().open("Mini_game_" + std::to_string(number));
-        for (int i = 0; i < 90; ++i) rt.frame(frame);
-        return rt.scenes().current() &&
-               rt.scenes().current()->name() == "Mini_game_" + std::to_string(number);
-    }
-    engine::game_object* find(const std::string& name) {
-        for (auto& root : rt.scenes().current()->roots())
-            if (auto* o = find_in(*root, name)) return o;
-        return nullptr;
-    }
-    static engine::game_object* find_in(engine::game_object& o, const std::string& name) {
-        if (o.name() == name) return &o;
-        for (auto& ch : o.children())
-            if (auto* found = find_in(*ch, name)) return found;
-        return nullptr;
-    }
-    bool over() {
-        auto* s = find("Base_miniGame");
-        auto* g = s ? s->get_component<Base_miniGame>() : nullptr;
-        return !g || g->ended();
-    }
-};
-
-void course_fixed_step(benchmark::State& state) {
-    game_run run;
+void mini_game_step(benchmark::State& state) {
+    bench::mini_game_run run("runner_bench");
     const int number = static_cast<int>(state.range(0));
     const bool paused = state.range(1) != 0;
     if (!run.open(number)) {
@@ -75,7 +27,7 @@ void course_fixed_step(benchmark::State& state) {
     }
     run.rt.time().time_scale = paused ? 0.0f : 1.0f;
     long n = 0;
-    for (auto _ : state) {
+    run.play(state, number, [&] {
         // The climber stacks a crate every 0.3 s; the others take the same taps as a flap or a hop.
         // (Paused, the pause panel covers the touch area: no taps.)
         if (!paused && ++n % 15 == 0) {
@@ -83,16 +35,10 @@ void course_fixed_step(benchmark::State& state) {
             Click_Game::up_click_event.raise();
         }
         run.rt.frame(0.02f);  // one fixed step
-        if (run.over()) {
-            state.PauseTiming();
-            run.open(number);
-            run.rt.time().time_scale = paused ? 0.0f : 1.0f;
-            state.ResumeTiming();
-        }
-    }
+    });
     state.SetLabel(paused ? "paused (baseline)" : "playing");
 }
-BENCHMARK(course_fixed_step)
+BENCHMARK(mini_game_step)
     ->ArgsProduct({{2, 5, 6}, {0, 1}})
     ->ArgNames({"scene", "paused"})
     ->Unit(benchmark::kMicrosecond);
@@ -100,7 +46,7 @@ BENCHMARK(course_fixed_step)
 // The runner's win: a full leap (held 0.45 s) from x 3 and 10 of each 16 units, over the eight pieces
 // and the six stretches of the closing part after them.
 void runner_scripted_win(benchmark::State& state) {
-    game_run run;
+    bench::mini_game_run run("runner_bench");
     double game_seconds = 0;
     int wins = 0, games = 0;
     for (auto _ : state) {
@@ -142,7 +88,7 @@ BENCHMARK(runner_scripted_win)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The flying course without a flap: the bird falls, comes back, falls, until the clock runs out.
 void flying_course_whole_minute(benchmark::State& state) {
-    game_run run;
+    bench::mini_game_run run("runner_bench");
     for (auto _ : state) {
         state.PauseTiming();
         run.open(5);
@@ -157,26 +103,8 @@ void flying_course_whole_minute(benchmark::State& state) {
 }
 BENCHMARK(flying_course_whole_minute)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void draw_frame(benchmark::State& state) {
-    game_run run;
-    const bool course = state.range(0) != 0;
-    if (course && !run.open(2)) {
-        state.SkipWithError("the runner did not open");
-        return;
-    }
-    const std::string fonts = run.rt.resources().root() + "/fonts";
-    platform::headless_backend offscreen(fonts, 540, 960);
-    if (!offscreen.draw(run.rt)) {
-        state.SkipWithError("no software renderer");
-        return;
-    }
-    for (auto _ : state) {
-        run.rt.frame(frame);  // the course moves under the camera between frames
-        benchmark::DoNotOptimize(offscreen.draw(run.rt));
-    }
-    state.SetLabel(course ? "Mini_game_2 at 540x960" : "Main (baseline) at 540x960");
-}
-BENCHMARK(draw_frame)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+using bench::mini_game_frame;
+BENCHMARK(mini_game_frame)->ArgName("scene")->Arg(2)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,8 @@ import unittest
 
 REPORT = sys.argv.pop(1)
 RECORDED = os.path.join(os.path.dirname(os.path.abspath(__file__)), "recorded_run")
+MINI_GAMES = ["balloons", "tower jump", "runner", "crossbow", "planet defence", "flapping course", "crate climb",
+              "memory cards"]
 
 
 def report(directory):
@@ -44,6 +46,11 @@ class report_test(unittest.TestCase):
             for variant in ("shortcuts off", "shortcuts on"):
                 self.assertIn(f"{what}, {variant}", rows)
         self.assertIn("frame: main menu drawn, 540 × 960, shortcuts on", rows)
+        # Every mini-game scene has its frame and its logic step, whichever program measured it.
+        for n, game in enumerate(MINI_GAMES):
+            for what in (f"frame: Mini_game_{n}, {game}", f"logic step: Mini_game_{n}, {game}"):
+                self.assertRegex(rows.get(what, ""), r"^\d[\d.]* (ms|µs|ns)$", what)
+        self.assertRegex(rows["analytics event and write ÷ fprintf and flush"], r"^\d+\.\d\d ×$")
         headless = rows["headless game on the main menu"]
         self.assertRegex(headless, r"^[1-9]\d* × real time$")
 
@@ -53,6 +60,19 @@ class report_test(unittest.TestCase):
         self.assertNotEqual(done.returncode, 0)
         self.assertIn("row 'frame: hero list scrolled'", done.stderr)
         self.assertIn("frame: main menu standing still, shortcuts on", done.stdout)  # the rest still shows
+
+    def test_one_mini_game_scene_missing_fails_naming_its_row(self):
+        path = os.path.join(self.run_dir, "runner_bench.json")
+        with open(path) as f:
+            results = json.load(f)
+        results["benchmarks"] = [b for b in results["benchmarks"]
+                                 if not b["run_name"].startswith("mini_game_frame/scene:5")]
+        with open(path, "w") as f:
+            json.dump(results, f)
+        done = report(self.run_dir)
+        self.assertNotEqual(done.returncode, 0)
+        self.assertIn("row 'frame: Mini_game_5, flapping course'", done.stderr)
+        self.assertIn("frame: Mini_game_6, crate climb", done.stdout)
 
     def test_a_figure_not_above_zero_fails_naming_its_row(self):
         path = os.path.join(self.run_dir, "chest_bench.json")
