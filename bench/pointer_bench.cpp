@@ -1,7 +1,8 @@
 // What a pointer event costs on a screen of 5,000 interface objects, all shown: the engine's pointer
-// (a cached drawing-order list of the objects that take the pointer) against the router it replaced,
-// which walked the whole tree for every press and again for every move and release; and the same on
-// the authored main menu. The old router is kept here, and only here, as the baseline.
+// (a grid over the canvas of the objects that take the pointer) against the router it replaced before,
+// which walked the whole tree for every press and again for every move and release; what a change of
+// the tree costs the next tap, and what following the moves costs a frame; and the same on the
+// authored main menu. The old router is kept here, and only here, as the baseline.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "core/save.h"
+#include "platform/engine/input/hit_test.h"
 #include "platform/engine/input/pointer_router.h"
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
@@ -217,7 +219,8 @@ void tap_through_the_engine_pointer(benchmark::State& state) {
 }
 BENCHMARK(tap_through_the_engine_pointer)->Arg(50)->Arg(5)->Unit(benchmark::kMicrosecond);
 
-// The worst case for the cached list: the tree changes before every tap, so every press rebuilds it.
+// The tree changes before every tap: a card of 67 objects is hidden or shown again, and the tap's
+// press takes the change in first.
 void tap_after_the_tree_changed(benchmark::State& state) {
     screen s(static_cast<int>(state.range(0)));
     engine::input::pointer_router& pointer = s.rt.pointer();
@@ -233,6 +236,52 @@ void tap_after_the_tree_changed(benchmark::State& state) {
     state.SetLabel(per_event_note);
 }
 BENCHMARK(tap_after_the_tree_changed)->Arg(50)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// What the pointer adds to a frame once it has been used on the screen: each frame ends with every
+// object that takes the pointer placed again, since tweens and game code move them by their fields.
+// With `moving`, every card slides 70 units sideways and back on alternate frames, so every row
+// changes its grid cells every frame. The frames' own work (the updates' walk of the tree) is in the
+// figure too, the same on either side.
+void frame_after_a_press(benchmark::State& state, bool moving) {
+    screen s(static_cast<int>(state.range(0)));
+    s.rt.pointer().press(s.points[0]);
+    s.rt.pointer().release(s.points[0]);
+    engine::game_object& canvas = *s.rt.scenes().current()->roots().front();
+    long frame = 0;
+    for (auto _ : state) {
+        if (moving)
+            for (auto& card : canvas.children()) card->position.x = static_cast<float>(frame % 2) * 70;
+        s.rt.frame(1.0f / 60);
+        ++frame;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+void frame_standing_still_after_a_press(benchmark::State& state) {
+    frame_after_a_press(state, false);
+}
+BENCHMARK(frame_standing_still_after_a_press)->Arg(50)->Arg(5)->Unit(benchmark::kMicrosecond);
+void frame_with_every_card_moving_after_a_press(benchmark::State& state) {
+    frame_after_a_press(state, true);
+}
+BENCHMARK(frame_with_every_card_moving_after_a_press)->Arg(50)->Arg(5)->Unit(benchmark::kMicrosecond);
+
+// A press in the rhythm of the game: a frame in which every card moved, then the press (only the
+// press is timed).
+void press_after_the_cards_moved(benchmark::State& state) {
+    screen s(static_cast<int>(state.range(0)));
+    engine::input::pointer_router& pointer = s.rt.pointer();
+    engine::game_object& canvas = *s.rt.scenes().current()->roots().front();
+    std::size_t i = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (auto& card : canvas.children()) card->position.x = static_cast<float>(i % 2) * 70;
+        s.rt.frame(1.0f / 60);
+        state.ResumeTiming();
+        pointer.press(s.points[i++ % s.points.size()]);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(press_after_the_cards_moved)->Arg(50)->Arg(5)->Unit(benchmark::kMicrosecond);
 
 // The real menu, for scale: the "Main" scene as authored, its main panel open.
 struct main_menu {
@@ -266,6 +315,16 @@ void press_on_the_main_menu_through_the_engine_pointer(benchmark::State& state) 
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(press_on_the_main_menu_through_the_engine_pointer)->Unit(benchmark::kMicrosecond);
+
+// A frame of the menu standing still once the pointer has been used there.
+void frame_on_the_main_menu_after_a_press(benchmark::State& state) {
+    main_menu m;
+    engine::input::hit(m.rt, {540, 960});  // a look, without pressing anything
+    m.rt.frame(1.0f / 60);
+    for (auto _ : state) m.rt.frame(1.0f / 60);
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(frame_on_the_main_menu_after_a_press)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

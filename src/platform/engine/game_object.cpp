@@ -21,7 +21,7 @@ game_object& game_object::add_child(std::string name) {
     game_object& ch = *children_.back();
     ch.parent_ = this;
     ch.is_interface = is_interface;
-    if (scene_) scene_->note_change();
+    if (scene_) scene_->note_change(ch);
     if (awake_) lifecycle::awaken(ch);
     return ch;
 }
@@ -62,7 +62,7 @@ void game_object::set_scene_recursive(scene* s) {
 
 void game_object::set_parent(game_object* new_parent) {
     if (new_parent == parent_) return;
-    if (scene_) scene_->note_change();
+    scene* const was_in = scene_;
     std::unique_ptr<game_object> self = release_from_parent();
     if (new_parent) {
         set_scene_recursive(new_parent->scene_);
@@ -71,7 +71,13 @@ void game_object::set_parent(game_object* new_parent) {
     } else {
         scene_->roots_.push_back(std::move(self));
     }
-    if (scene_) scene_->note_change();
+    // Into another scene: neither copy of the tree can follow one object, so both look again whole.
+    if (was_in != scene_) {
+        if (was_in) was_in->note_change();
+        if (scene_) scene_->note_change();
+    } else if (scene_) {
+        scene_->note_reorder(*this);
+    }
     refresh_visibility();
 }
 
@@ -90,7 +96,7 @@ void game_object::set_sibling_index(int index) {
     std::unique_ptr<game_object> self = std::move(siblings[static_cast<std::size_t>(from)]);
     siblings.erase(siblings.begin() + from);
     siblings.insert(siblings.begin() + index, std::move(self));
-    if (scene_) scene_->note_change();
+    if (scene_) scene_->note_reorder(*this);
 }
 
 void game_object::set_as_last_sibling() {
@@ -114,7 +120,7 @@ void game_object::refresh_visibility() {
     const bool now = active_ && parent_visible && !destroying_;
     if (now != visible_) {
         visible_ = now;
-        if (scene_) scene_->note_change();
+        if (scene_) scene_->note_change(*this);
         for (std::size_t i = 0; i < components_.size(); ++i) lifecycle::set_visible(*components_[i], now);
     }
     for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->refresh_visibility();
@@ -123,7 +129,7 @@ void game_object::refresh_visibility() {
 void game_object::attach(std::unique_ptr<component> c) {
     c->object_ = this;
     components_.push_back(std::move(c));
-    if (scene_) scene_->note_change();
+    if (scene_) scene_->note_change(*this);
     if (awake_) {
         component& added = *components_.back();
         lifecycle::create(added);
@@ -134,10 +140,8 @@ void game_object::attach(std::unique_ptr<component> c) {
 void game_object::destroy() {
     if (destroying_) return;
     destroying_ = true;
-    if (scene_) {
-        scene_->note_change();
-        scene_->mark_for_destruction(this);
-    }
+    // It stays as it stands, visible, until it is freed at the frame's end.
+    if (scene_) scene_->mark_for_destruction(this);
 }
 
 }  // namespace engine

@@ -44,8 +44,8 @@ void lifecycle::set_visible(component& c, bool visible) {
 
 bool lifecycle::awaken_self(game_object& root) {
     root.awake_ = true;
-    if (root.scene_) root.scene_->note_change();
     root.visible_ = root.active_ && (root.parent_ ? root.parent_->visible_ : true);
+    if (root.scene_) root.scene_->note_change(root);
     // Components may add components or children while being created; walk by index.
     for (std::size_t i = 0; i < root.components_.size(); ++i) {
         if (root.destroying_) return false;
@@ -90,7 +90,7 @@ void lifecycle::destroy_now(game_object& root) {
         if (runtime::has_current()) runtime::current().scheduler().cancel_all_of(&c);
     }
     root.visible_ = false;
-    if (root.scene_) root.scene_->note_change();
+    if (root.scene_) root.scene_->note_change(root);
 }
 
 }  // namespace engine

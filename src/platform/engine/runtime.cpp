@@ -88,6 +88,7 @@ void runtime::frame(float real_dt) {
     scheduler_.tick(time_.delta_time);
     scenes_.advance_background();
     scenes_.collect_destroyed();
+    scenes_.end_frame();
     input_.end_frame();
 }
 

@@ -15,7 +15,7 @@ scene::~scene() {
 game_object& scene::create(std::string name) {
     roots_.push_back(std::make_unique<game_object>(std::move(name), this));
     game_object& obj = *roots_.back();
-    note_change();
+    note_change(obj);
     if (live_) lifecycle::awaken(obj);
     return obj;
 }
@@ -73,8 +73,35 @@ void scene::collect_destroyed() {
             if (game_object* obj = h.get()) lifecycle::destroy_now(*obj);
             if (game_object* obj = h.get()) obj->release_from_parent();  // the returned owner frees it here
         }
-        note_change();
     }
+}
+
+namespace {
+// An extension may be added by one told before it (the hit list made by a hook): walk by index.
+template <typename F>
+void tell(const std::vector<std::unique_ptr<scene_extension>>& extensions, F&& f) {
+    for (std::size_t i = 0; i < extensions.size(); ++i) f(*extensions[i]);
+}
+}  // namespace
+
+void scene::note_change(game_object& object) {
+    tell(extensions_, [&](scene_extension& e) { e.on_object_changed(object); });
+}
+
+void scene::note_reorder(game_object& object) {
+    tell(extensions_, [&](scene_extension& e) { e.on_object_reordered(object); });
+}
+
+void scene::note_moved(game_object& object) {
+    tell(extensions_, [&](scene_extension& e) { e.on_object_moved(object); });
+}
+
+void scene::note_change() {
+    tell(extensions_, [](scene_extension& e) { e.on_tree_replaced(); });
+}
+
+void scene::end_frame() {
+    tell(extensions_, [this](scene_extension& e) { e.on_frame_end(*this); });
 }
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 // A scene: the roots of an object tree that is built by a registered builder and lives until the
 // next scene replaces it. Scenes may carry extensions (the physics world) that end with them.
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +17,17 @@ class scene_extension {
     virtual void on_fixed_step(float /*seconds*/) {}
     // The scene is about to tear its objects down: what they do on the way out is not play.
     virtual void on_scene_shut_down() {}
+    // What keeps a copy of the tree (the pointer's hit list) hears of each change as it happens.
+    // The object was created, shown, hidden, destroyed or given a component.
+    virtual void on_object_changed(game_object& /*object*/) {}
+    // The object took another parent or another place among its siblings.
+    virtual void on_object_reordered(game_object& /*object*/) {}
+    // Engine code moved the object and all below it (a scroll list's content under the finger).
+    virtual void on_object_moved(game_object& /*object*/) {}
+    // The tree changed in a way no single object says (the scene went live, roots changed scenes).
+    virtual void on_tree_replaced() {}
+    // The frame's updates, tweens and destruction are done: the tree stands as it will be drawn.
+    virtual void on_frame_end(scene& /*owner*/) {}
 };
 
 class scene {
@@ -42,10 +52,14 @@ class scene {
     void collect_destroyed();
     void mark_for_destruction(game_object* object) { doomed_.emplace_back(object); }
 
-    // Moves on whenever the tree changes its shape, order, components or visibility, so what caches
-    // the tree (the pointer's hit list) knows when to look again. Moving an object does not count.
-    std::uint64_t revision() const { return revision_; }
-    void note_change() { ++revision_; }
+    // Changes of the tree, told to the extensions at once (see scene_extension). Moving an object by
+    // its fields is not told: what depends on places looks again at the end of each frame.
+    void note_change(game_object& object);
+    void note_reorder(game_object& object);
+    void note_moved(game_object& object);
+    void note_change();
+    // Called by the game loop once the frame's work is done.
+    void end_frame();
 
     template <typename T>
     T& extension() {
@@ -63,7 +77,6 @@ class scene {
     std::vector<handle<game_object>> doomed_;  // a doomed object may go with its parent first
     std::vector<std::unique_ptr<scene_extension>> extensions_;
     bool live_ = false;
-    std::uint64_t revision_ = 0;
 };
 
 }  // namespace engine

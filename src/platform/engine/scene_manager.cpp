@@ -164,6 +164,12 @@ void scene_manager::collect_destroyed() {
     if (current_) current_->collect_destroyed();
 }
 
+void scene_manager::end_frame() {
+    kept_->end_frame();
+    if (current_) current_->end_frame();
+    if (background_) background_->end_frame();
+}
+
 void scene_manager::fixed_step(float seconds) {
     kept_->fixed_step(seconds);
     if (current_) current_->fixed_step(seconds);

@@ -72,6 +72,8 @@ class scene_manager {
     // Called by the game loop each frame: builds a background scene.
     void advance_background();
     void collect_destroyed();
+    // Called by the game loop last in each frame: the scenes' extensions see the tree as it is drawn.
+    void end_frame();
     // Called by the game loop each fixed step: the open scenes step their extensions.
     void fixed_step(float seconds);
     void shut_down();

@@ -9,6 +9,7 @@
 #include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/pointer_target.h"
 #include "platform/engine/ui/scroll.h"
+#include "support/canvas_boxes.h"
 #include "support/engine_fixture.h"
 
 namespace {
@@ -24,13 +25,7 @@ struct pointer_router_test : test_support::engine_fixture {
     engine::input::pointer_router& pointer = rt.pointer();
 
     static engine::game_object& at(engine::game_object& parent, const std::string& name, engine::rect r) {
-        auto& o = parent.add_child(name);
-        o.is_interface = true;
-        o.layout.anchor_min = o.layout.anchor_max = {0, 0};
-        o.layout.pivot = {0, 0};
-        o.layout.position = {r.x, r.y};
-        o.layout.size = {r.w, r.h};
-        return o;
+        return test_support::canvas_box(parent, name, r);
     }
     static engine::game_object& canvas(engine::scene& s) {
         auto& root = s.create("Canvas");
@@ -98,8 +93,8 @@ TEST_F(pointer_router_test, hidden_objects_take_nothing_and_a_pointer_target_sto
     EXPECT_EQ(card->ups, 1);
 }
 
-// The list keeps no geometry between presses: a tween that scales a panel or turns a button moves
-// where they are touched at once.
+// Objects moved by their fields, as tweens and game code move them during a frame, are touched where
+// that frame left them.
 TEST_F(pointer_router_test, turned_and_scaled_objects_are_touched_where_they_are_drawn) {
     engine::game_object *panel = nullptr, *turned = nullptr;
     open_scene([&](engine::scene& s) {
@@ -116,10 +111,12 @@ TEST_F(pointer_router_test, turned_and_scaled_objects_are_touched_where_they_are
     });
     EXPECT_EQ(engine::input::hit(rt, {120, 120})->name(), "Panel.Tap");
     panel->scale = {0.5f, 0.5f};  // shrunk about its centre: its corner moves to (200, 200)
+    run_frames(1);
     EXPECT_EQ(engine::input::hit(rt, {120, 120})->name(), "Canvas");
     EXPECT_EQ(engine::input::hit(rt, {220, 220})->name(), "Panel.Tap");
     EXPECT_EQ(engine::input::hit(rt, {890, 710})->name(), "Turned.Tap");
     turned->rotation = 90;  // now upright: 20 wide, 200 high
+    run_frames(1);
     EXPECT_EQ(engine::input::hit(rt, {890, 710})->name(), "Canvas");
     EXPECT_EQ(engine::input::hit(rt, {800, 790})->name(), "Turned.Tap");
 }

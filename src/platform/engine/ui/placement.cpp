@@ -44,6 +44,12 @@ bool covers(const placement& p, vec2 canvas_point) {
 }
 
 rect bounds(const placement& p) {
+    const affine2& m = p.to_canvas;
+    // Upright: the same corners as below, without the sums that give nothing.
+    if (m.a == 1 && m.b == 0 && m.c == 0 && m.d == 1) {
+        const float x0 = p.local.x + m.tx, y0 = p.local.y + m.ty;
+        return {x0, y0, ((p.local.x + p.local.w) + m.tx) - x0, ((p.local.y + p.local.h) + m.ty) - y0};
+    }
     const vec2 corners[4] = {p.to_canvas.apply({p.local.x, p.local.y}),
                              p.to_canvas.apply({p.local.x + p.local.w, p.local.y}),
                              p.to_canvas.apply({p.local.x, p.local.y + p.local.h}),

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/engine/runtime.h"
+#include "platform/engine/scene.h"
 #include "platform/engine/ui/layout.h"
 
 namespace engine::ui {
@@ -35,6 +36,7 @@ void scroll_rect::set_normalized_position(float v) {
     else
         moving->layout.position.y = -(1.0f - v) * range.y;
     velocity_ = {};
+    if (scene* s = moving->owner()) s->note_moved(*moving);
     tell();
 }
 
@@ -47,6 +49,8 @@ void scroll_rect::move_by(vec2 d) {
     const vec2 range = max_offset();
     if (horizontal) moving->layout.position.x = std::clamp(moving->layout.position.x + d.x, -range.x, 0.0f);
     if (vertical) moving->layout.position.y = std::clamp(moving->layout.position.y + d.y, -range.y, 0.0f);
+    // A drag moves the content between frames: the pointer must find the entries where they now are.
+    if (scene* s = moving->owner()) s->note_moved(*moving);
     tell();
 }
 
