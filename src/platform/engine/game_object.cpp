@@ -71,9 +71,9 @@ void game_object::set_parent(game_object* new_parent) {
     } else {
         scene_->roots_.push_back(std::move(self));
     }
-    // Into another scene: neither copy of the tree can follow one object, so both look again whole.
-    if (was_in != scene_) {
-        if (was_in) was_in->note_change();
+    // From one scene into another: neither copy of the tree can follow, so both look again whole.
+    if (was_in && was_in != scene_) {
+        was_in->note_change();
         if (scene_) scene_->note_change();
     } else if (scene_) {
         scene_->note_reorder(*this);
