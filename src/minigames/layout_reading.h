@@ -79,13 +79,10 @@ class layout_reader {
     static const json none_;
 };
 
-// A layout as the scene reads it: "levels/<scene_name>" from the game's assets through `read`, with the
-// file's name in the problem.
-template <class Layout>
-layout_load<Layout> load_layout(const std::string& scene_name, layout_load<Layout> (*read)(std::string_view));
-
+// The text of "levels/<scene_name>" in the game's assets (minigames/level_files.cpp).
 std::optional<std::string> level_text(const std::string& scene_name);
 
+// A layout as the scene reads it: that file through `read`, with the file's name in the problem.
 template <class Layout>
 layout_load<Layout> load_layout(const std::string& scene_name,
                                 layout_load<Layout> (*read)(std::string_view)) {
