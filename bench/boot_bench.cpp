@@ -122,9 +122,13 @@ void picture_decodes(benchmark::State& state) {
         rt.scenes().open(game_scenes::first_scene);
         until_main();
         rt.frame(1.0f / 60);
+        // What the workers were given counts too: waited for, not left out.
+        rt.resources().finish_decoding();
         const auto boot = rt.resources().pictures_decoded();
         rt.scenes().open("Main");
         until_main();
+        rt.frame(1.0f / 60);
+        rt.resources().finish_decoding();
         state.counters["decodes_boot"] = static_cast<double>(boot);
         state.counters["decodes_second_main"] = static_cast<double>(rt.resources().pictures_decoded() - boot);
     }

@@ -20,11 +20,12 @@ enum pattern_kind { tiled_128 = 0, portrait_once = 1 };
 engine::sprite_ref old_tile() {
     auto s = std::make_shared<engine::sprite>();
     s->width = s->height = 128;
-    s->rgba.assign(128u * 128u * 4u, 0);
-    for (std::size_t i = 0; i < s->rgba.size(); i += 4) {
-        s->rgba[i] = 163, s->rgba[i + 1] = 145, s->rgba[i + 2] = 193, s->rgba[i + 3] = 255;
-        if ((i / 4) % 7 == 0) s->rgba[i] = s->rgba[i + 1] = s->rgba[i + 2] = 230;
+    std::vector<std::uint8_t> px(128u * 128u * 4u, 0);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = 163, px[i + 1] = 145, px[i + 2] = 193, px[i + 3] = 255;
+        if ((i / 4) % 7 == 0) px[i] = px[i + 1] = px[i + 2] = 230;
     }
+    s->set_pixels(std::move(px));
     return s;
 }
 

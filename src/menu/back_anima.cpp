@@ -7,6 +7,9 @@
 void Back_anima::on_created() {
     listen_while_visible<&Back_anima::Show_Background>(Event_manager::open_main_panel_event);
     listen_while_visible<&Back_anima::Background_Normal>(Event_manager::close_all_Panel_event);
+    // The profile is read long before the menu is built: showing its background now (Init shows it
+    // again) lets the menu be built as it is first drawn, so its pictures are decoded before it opens.
+    Show_Background();
 }
 
 void Back_anima::Init() {

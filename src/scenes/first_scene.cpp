@@ -9,7 +9,6 @@
 #include "data/resources_load.h"
 #include "menu/music_manager.h"
 #include "platform/engine/audio.h"
-#include "platform/engine/runtime.h"
 #include "scenes/game_scenes.h"
 #include "scenes/scene_kit.h"
 #include "services/analytics_event.h"
@@ -19,11 +18,6 @@
 namespace game_scenes {
 
 void build_first_scene(engine::scene& scene) {
-    // The loading scene's backdrops, then the menu's pictures, decode on other threads from now on,
-    // while the profile and the tables are read and the loading scene shows.
-    auto& pictures = engine::runtime::current().resources();
-    pictures.prefetch_pictures(loading_backdrops);
-    pictures.prefetch_pictures(menu_pictures());
     // The holder and its children live for the whole run.
     engine::game_object& holder = scene.create("Instance");
     holder.add_component<Instance>();

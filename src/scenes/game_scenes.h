@@ -18,9 +18,6 @@ void build_loading_scene(engine::scene& scene);
 inline const std::vector<std::string> loading_backdrops{"Background/Background_4", "Background/Background_9",
                                                         "Background/Background_13"};
 engine::scene_build build_main_scene(engine::scene& scene);
-// The pictures "Main" shows from its first frame, as prefixes in the order it asks for them: decoded
-// ahead (engine::resources::prefetch_pictures) from the first scene on.
-const std::vector<std::string>& menu_pictures();
 void build_mini_game_scene(engine::scene& scene, int number);
 
 }  // namespace game_scenes

@@ -3,24 +3,13 @@
 
 #include "core/end_start_game.h"
 #include "core/start_scene.h"
-#include "platform/engine/runtime.h"
 #include "scenes/game_scenes.h"
 #include "scenes/main_scene_parts.h"
 #include "scenes/scene_kit.h"
 
 namespace game_scenes {
 
-const std::vector<std::string>& menu_pictures() {
-    static const std::vector<std::string> prefixes{"UI/",          "MiniGame/Icon_", "Chest/",
-                                                   "User_badges/", "Hero_icon/",     "Background/"};
-    return prefixes;
-}
-
 engine::scene_build build_main_scene(engine::scene& scene) {
-    // Decoding its pictures is most of what the menu costs to build: they are decoded ahead on other
-    // threads, in the order it asks for them (the panels' pictures, then the badges, hero icons and
-    // backgrounds that their creation hooks look up).
-    engine::runtime::current().resources().prefetch_pictures(menu_pictures());
     engine::game_object& canvas = scene_kit::canvas(scene);
     start_up_entries entries;
     // The panels are nearly all of the work; a background opening pauses between them.

@@ -96,6 +96,8 @@ TEST_P(spawn_allocations, none_per_spawn_once_each_item_has_been_out) {
     auto& world = engine::physics::physics_world::of(*g.rt.scenes().current());
     // Warm-up: every item out and back at least once.
     for (int i = 0; i < 30; ++i) launch(g, kind);
+    // The pictures the game shows are decoded once, on the worker threads; not while launches are counted.
+    g.rt.resources().finish_decoding();
     const std::size_t bodies = world.body_count() + world.parked_body_count();
 
     constexpr int launches = 60;

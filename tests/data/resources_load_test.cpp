@@ -142,18 +142,20 @@ TEST_F(resources_load, a_row_past_the_end_of_the_road_is_blank) {
 
 struct lookups : resources_load {
     test_support::temp_dir assets;
-    int decoded = 0;
+    int loaded = 0;
     void SetUp() override {
         resources_load::SetUp();
         rt.resources().set_root(assets.path());
-        rt.resources().set_picture_decoder([this](const std::string& file) {
-            ++decoded;
-            auto s = std::make_shared<engine::sprite>();
-            s->path = file;
-            return s;
-        });
+        // Empty files stand for pictures here: what counts is that each is looked up once.
+        rt.resources().set_picture_codec(
+            {[this](const std::string&) {
+                 ++loaded;
+                 return std::optional<engine::picture_header>(engine::picture_header{1, 1, {}});
+             },
+             [](const std::string&, int, int, std::string&) { return engine::pixel_data{}; },
+             {}});
         rt.resources().set_sound_decoder([this](const std::string& file) {
-            ++decoded;
+            ++loaded;
             auto c = std::make_shared<engine::sound_clip>();
             c->path = file;
             return c;
@@ -183,13 +185,13 @@ TEST_F(lookups, asking_twice_loads_once_and_a_missing_resource_is_tried_again) {
     assets.write("Hero/Hero_12.png", "");
     const auto first = Resources_load::Show_Hero(12);
     const auto second = Resources_load::Show_Hero(12);
-    EXPECT_EQ(decoded, 1);
+    EXPECT_EQ(loaded, 1);
     EXPECT_EQ(first, second);
 
     EXPECT_EQ(Resources_load::Check_Hero_Icon(3), nullptr);
     assets.write("Hero_icon/Icon_hero_3.png", "");
     ASSERT_NE(Resources_load::Check_Hero_Icon(3), nullptr);  // appeared since: found on the next lookup
-    EXPECT_EQ(decoded, 2);
+    EXPECT_EQ(loaded, 2);
 }
 
 // The cards game shows ten random portraits a game and chests show new heroes: kept for the run, every
@@ -204,12 +206,12 @@ TEST_F(lookups, a_portrait_is_shared_while_shown_and_let_go_with_its_last_image)
         for (int id = 0; id < Resources_load::hero_limit; ++id)
             images.push_back(Resources_load::Show_Hero(id));
         EXPECT_EQ(Resources_load::Show_Hero(7), images[7]);
-        EXPECT_EQ(decoded, Resources_load::hero_limit);
+        EXPECT_EQ(loaded, Resources_load::hero_limit);
         shown.assign(images.begin(), images.end());
     }
     for (const auto& portrait : shown) EXPECT_TRUE(portrait.expired());
     ASSERT_NE(Resources_load::Show_Hero(7), nullptr);  // shown again: read again
-    EXPECT_EQ(decoded, Resources_load::hero_limit + 1);
+    EXPECT_EQ(loaded, Resources_load::hero_limit + 1);
 }
 
 TEST_F(lookups, every_lookup_builds_its_path_and_stays_inside_its_limits) {

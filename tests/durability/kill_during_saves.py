@@ -104,6 +104,7 @@ session += level_up(1)
 
 LINE = re.compile(r'^(\d+) +(\w+)\((.*)\) += (-?\d+|\?)')
 UNFINISHED = re.compile(r'^(\d+) +(\w+)\((.*) <unfinished \.\.\.>')
+RESUMED = re.compile(r'^(\d+) +<\.\.\. (\w+) resumed>(.*)\) += (-?\d+|\?)')
 FD_PATH = re.compile(r'^(\d+)<([^>]*)>')
 STRING = re.compile(r'"((?:\\x[0-9a-f]{2})*)"')
 
@@ -116,12 +117,26 @@ def saves_in(log_path):
     """From strace's log: per target file, the documents whose rename completed, in order, and the
     document in flight (written to the temporary file, rename not completed) if any; the fsyncs."""
     pending, committed, in_flight, events = {}, {}, {}, []
+    # The game's worker threads (pictures decoded ahead) make strace split a call of the main thread
+    # into "<unfinished ...>" and "<... resumed>": each call is taken where it began, with its result
+    # once it resumed, or none if it never did (the game was killed inside it).
+    calls, open_call = [], {}
     for line in open(log_path, errors="replace"):
-        m = LINE.match(line) or UNFINISHED.match(line)
-        if not m:
+        m = LINE.match(line)
+        if m:
+            calls.append([m.group(2), m.group(3), int(m.group(4)) if m.group(4) != "?" else None])
             continue
-        call, args = m.group(2), m.group(3)
-        result = int(m.group(4)) if m.re is LINE and m.group(4) != "?" else None
+        m = UNFINISHED.match(line)
+        if m:
+            open_call[m.group(1)] = len(calls)
+            calls.append([m.group(2), m.group(3), None])
+            continue
+        m = RESUMED.match(line)
+        if m and m.group(1) in open_call:
+            call = calls[open_call.pop(m.group(1))]
+            call[1] += m.group(3)
+            call[2] = int(m.group(4)) if m.group(4) != "?" else None
+    for call, args, result in calls:
         if call == "openat" and "O_TRUNC" in args:
             path = STRING.search(args)
             if path:

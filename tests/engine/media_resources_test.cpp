@@ -1,5 +1,6 @@
 // Resources through the real decoders: pictures as straight RGBA8 with their nine-slice borders,
-// WAV sounds as 16-bit samples, and every miss (a missing, escaping or damaged file) answers empty.
+// their size known before their pixels are decoded, WAV sounds as 16-bit samples, and every miss (a
+// missing, escaping or damaged file) answers empty or is reported.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -62,16 +63,40 @@ struct media_resources : ::testing::Test {
     }
 };
 
-TEST_F(media_resources, a_picture_arrives_as_straight_rgba) {
+TEST_F(media_resources, a_picture_knows_its_size_at_once_and_its_pixels_arrive_as_straight_rgba) {
     write_png("UI/Coin", 4, 3);
     const auto coin = res.picture("UI/Coin");
     ASSERT_TRUE(coin);
     EXPECT_EQ(coin->width, 4);
     EXPECT_EQ(coin->height, 3);
+    EXPECT_FALSE(coin->settled());
+    EXPECT_EQ(res.pictures_decoded(), 0u);
+    const std::uint8_t* px = coin->pixels();
+    ASSERT_TRUE(px);
     const std::size_t at = (2 * 4 + 3) * 4;  // pixel (3, 2)
-    EXPECT_EQ((std::vector<int>{coin->rgba[at], coin->rgba[at + 1], coin->rgba[at + 2], coin->rgba[at + 3]}),
+    EXPECT_EQ((std::vector<int>{px[at], px[at + 1], px[at + 2], px[at + 3]}),
               (std::vector<int>{30, 20, 7, 131}));
     EXPECT_EQ(coin->border[0] + coin->border[1] + coin->border[2] + coin->border[3], 0);
+    EXPECT_EQ(res.pictures_decoded(), 1u);
+}
+
+// Pictures the asset generator does not write (grey, paletted, without alpha) come out the same.
+TEST_F(media_resources, a_picture_of_any_png_layout_arrives_as_rgba) {
+    struct row {
+        const char* path;
+        Uint32 format;
+    };
+    for (const row r : {row{"UI/Rgb", SDL_PIXELFORMAT_RGB24}, row{"UI/Bgra", SDL_PIXELFORMAT_BGRA32}}) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, r.format);
+        SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 10, 20, 30, 255));
+        ASSERT_EQ(IMG_SavePNG(s, (root / (std::string(r.path) + ".png")).c_str()), 0);
+        SDL_FreeSurface(s);
+        const auto pic = res.decoded_picture(r.path);
+        ASSERT_TRUE(pic) << r.path;
+        const std::uint8_t* px = pic->pixels();
+        EXPECT_EQ((std::vector<int>{px[20], px[21], px[22], px[23]}), (std::vector<int>{10, 20, 30, 255}))
+            << r.path;
+    }
 }
 
 TEST_F(media_resources, nine_slice_borders_come_from_a_sidecar_or_the_kit_frames_rule) {
@@ -131,22 +156,41 @@ TEST_F(media_resources, every_miss_answers_empty) {
     EXPECT_TRUE(res.picture("UI/Real"));
     EXPECT_TRUE(log.contains("error", "UI/Broken.png"));
     EXPECT_TRUE(log.contains("error", "Music_5.wav"));
+    EXPECT_EQ(res.pictures_decoded(), 0u);  // nothing was worth decoding
 }
 
-TEST_F(media_resources, a_picture_is_decoded_once_and_shared_and_a_damaged_one_is_tried_again) {
+// A file whose header is sound but whose pixels are damaged is only found out when decoded: it is
+// then reported, draws as nothing, and is read and tried again when next asked for.
+TEST_F(media_resources, a_damaged_picture_is_reported_when_decoded_and_tried_again) {
     write_png("UI/Key", 8, 8);
-    write_text("UI/Broken.png", "not a picture");
+    const auto whole = fs::file_size(root / "UI/Key.png");
+    fs::copy_file(root / "UI/Key.png", root / "UI/Torn.png");
+    fs::resize_file(root / "UI/Torn.png", whole - 20);
+
+    const auto torn = res.picture("UI/Torn");
+    ASSERT_TRUE(torn);
+    EXPECT_EQ(torn->width, 8);
+    EXPECT_FALSE(log.contains("error", "Torn.png"));
+    EXPECT_FALSE(torn->decode_now());
+    EXPECT_TRUE(torn->failed());
+    EXPECT_EQ(torn->pixels(), nullptr);
+    EXPECT_EQ(log.count("error", "Error Load File " + (root / "UI/Torn.png").string()), 1);
+
+    EXPECT_FALSE(res.decoded_picture("UI/Torn"));  // read again, decoded again, told again
+    EXPECT_EQ(log.count("error", "Torn.png"), 2);
+    EXPECT_TRUE(res.decoded_picture("UI/Key"));
+    EXPECT_EQ(res.pictures_decoded(), 3u);
+}
+
+TEST_F(media_resources, a_picture_is_decoded_once_and_shared) {
+    write_png("UI/Key", 8, 8);
     const auto first = res.picture("UI/Key");
     const auto again = res.picture("UI/Key");
     ASSERT_TRUE(first);
     EXPECT_EQ(first.get(), again.get());
+    EXPECT_TRUE(first->decode_now());
+    EXPECT_TRUE(again->decode_now());
     EXPECT_EQ(res.pictures_decoded(), 1u);
-
-    EXPECT_FALSE(res.picture("UI/Missing"));  // nothing to decode
-    EXPECT_EQ(res.pictures_decoded(), 1u);
-    EXPECT_FALSE(res.picture("UI/Broken"));
-    EXPECT_FALSE(res.picture("UI/Broken"));
-    EXPECT_EQ(res.pictures_decoded(), 3u);
 
     // One kept only while shown is the same shared picture meanwhile, and read anew after.
     const auto shown = res.picture_while_shown("UI/Key");
@@ -156,60 +200,42 @@ TEST_F(media_resources, a_picture_is_decoded_once_and_shared_and_a_damaged_one_i
     EXPECT_TRUE(portrait.expired());
     auto held = res.picture_while_shown("UI/Portrait");
     EXPECT_EQ(held.get(), res.picture_while_shown("UI/Portrait").get());
-    EXPECT_EQ(res.pictures_decoded(), 5u);
 
     // Another asset folder is other pictures under the same paths.
     res.set_root(root.string());
     const auto fresh = res.picture("UI/Key");
     ASSERT_TRUE(fresh);
     EXPECT_NE(fresh.get(), first.get());
-    EXPECT_EQ(res.pictures_decoded(), 6u);
+    EXPECT_TRUE(fresh->decode_now());
+    EXPECT_EQ(res.pictures_decoded(), 2u);
 }
 
-// Decoded ahead on the workers, a picture is taken as it is, not decoded again, and equals the one
-// this thread would have decoded; one the quiet decoder cannot decode is decoded (and reported) here.
-TEST_F(media_resources, pictures_decoded_ahead_are_taken_as_they_are_and_a_damaged_one_is_still_reported) {
-    write_png("UI/Key", 8, 8);
-    write_png("UI/Key_pressed", 5, 3);
-    write_text("UI/Key_broken.png", "not a picture");
-    write_png("UI/Panel", 4, 4);
-    std::atomic<int> ahead{0};
-    int here = 0;
-    res.set_picture_decoder(
-        [&](const std::string& file) {
-            ++here;
-            return platform::decode_picture(file);
-        },
-        [&](const std::string& file) {
-            auto s = platform::decode_picture_quietly(file);
-            ++ahead;
-            return s;
-        });
-    res.prefetch_pictures({"UI/Key"});
-    while (ahead < 3) std::this_thread::yield();  // the three pictures whose names start "Key"
-
+// Decoded ahead on the workers, a picture is decoded once, even when this thread asks for it at the
+// same moment, and its pixels equal those decoded here; one that fails there is reported by this
+// thread at its next frame, not from the worker.
+TEST_F(media_resources, pictures_decoded_ahead_are_decoded_once_and_a_failure_is_told_on_this_thread) {
+    const std::vector<std::string> paths{"UI/Key", "UI/Key_pressed", "UI/Panel", "UI/Button"};
+    for (const std::string& p : paths) write_png(p, 40, 30);
+    write_png("UI/Torn", 8, 8);
+    fs::resize_file(root / "UI/Torn.png", fs::file_size(root / "UI/Torn.png") - 20);
     engine::resources direct;
     direct.set_root(root.string());
-    direct.set_picture_decoder(platform::decode_picture);
-    for (const char* path : {"UI/Key", "UI/Key_pressed"}) {
-        const auto taken = res.picture(path), decoded = direct.picture(path);
-        ASSERT_TRUE(taken && decoded) << path;
-        EXPECT_EQ(taken->resource, path);
-        EXPECT_EQ(taken->width, decoded->width);
-        EXPECT_EQ(taken->height, decoded->height);
-        EXPECT_EQ(taken->rgba, decoded->rgba);
-        EXPECT_EQ(std::vector<int>(taken->border, taken->border + 4),
-                  std::vector<int>(decoded->border, decoded->border + 4));
-        EXPECT_EQ(res.picture(path).get(), taken.get());
+    platform::install_media_decoders(direct);
+
+    for (const std::string& p : paths) res.decode_ahead(res.picture(p));
+    res.decode_ahead(res.picture("UI/Torn"));
+    for (const std::string& p : paths) EXPECT_TRUE(res.picture(p)->decode_now()) << p;  // racing the workers
+    res.finish_decoding();
+    EXPECT_EQ(res.pictures_decoded(), paths.size() + 1);
+    for (const std::string& p : paths) {
+        const auto ahead = res.picture(p), here = direct.decoded_picture(p);
+        ASSERT_TRUE(ahead && here) << p;
+        EXPECT_TRUE(std::equal(ahead->pixels(), ahead->pixels() + 40 * 30 * 4, here->pixels())) << p;
     }
-    EXPECT_EQ(here, 0);
-    EXPECT_FALSE(log.contains("error", "Key_broken.png"));
-    EXPECT_FALSE(res.picture("UI/Key_broken"));
-    EXPECT_EQ(here, 1);
-    EXPECT_TRUE(log.contains("error", "Key_broken.png"));
-    EXPECT_TRUE(res.picture("UI/Panel"));  // not asked ahead: decoded here
-    EXPECT_EQ(here, 2);
-    EXPECT_EQ(res.pictures_decoded(), 4u);
+    EXPECT_FALSE(log.contains("error", "Torn.png"));
+    res.settle_frame();
+    EXPECT_EQ(log.count("error", "Torn.png"), 1);
+    EXPECT_EQ(res.pictures_decoded(), paths.size() + 1);
 }
 
 }  // namespace

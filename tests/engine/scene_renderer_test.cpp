@@ -45,20 +45,27 @@ struct scene_renderer_test : test_support::engine_fixture {
         o.add_component<engine::ui::image>().tint = tint;
         return o;
     }
-    static std::shared_ptr<engine::sprite> solid(int w, int h, rgb c) {
+    static std::vector<std::uint8_t> solid_pixels(int w, int h, rgb c) {
+        // Sized once and filled in place: GCC 12 at -O3 takes a growing insert of four bytes for an
+        // overflow (-Wstringop-overflow) and would stop the Release build.
+        std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+        for (std::size_t i = 0; i < px.size(); i += 4) {
+            px[i] = static_cast<std::uint8_t>(c.r);
+            px[i + 1] = static_cast<std::uint8_t>(c.g);
+            px[i + 2] = static_cast<std::uint8_t>(c.b);
+            px[i + 3] = 255;
+        }
+        return px;
+    }
+    static std::shared_ptr<engine::sprite> picture(int w, int h, std::vector<std::uint8_t> px) {
         auto s = std::make_shared<engine::sprite>();
         s->width = w;
         s->height = h;
-        // Sized once and filled in place: GCC 12 at -O3 takes a growing insert of four bytes for an
-        // overflow (-Wstringop-overflow) and would stop the Release build.
-        s->rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-        for (std::size_t i = 0; i < s->rgba.size(); i += 4) {
-            s->rgba[i] = static_cast<std::uint8_t>(c.r);
-            s->rgba[i + 1] = static_cast<std::uint8_t>(c.g);
-            s->rgba[i + 2] = static_cast<std::uint8_t>(c.b);
-            s->rgba[i + 3] = 255;
-        }
+        s->set_pixels(std::move(px));
         return s;
+    }
+    static std::shared_ptr<engine::sprite> solid(int w, int h, rgb c) {
+        return picture(w, h, solid_pixels(w, h, c));
     }
 };
 
@@ -138,14 +145,14 @@ TEST_F(scene_renderer_test, a_button_darkens_its_image_when_pressed_or_disabled_
 
 TEST_F(scene_renderer_test, nine_slice_keeps_the_corners_and_fills_partly) {
     // A 9 x 9 picture: a 3-pixel blue frame around a red middle, sliced at 3 pixels.
-    auto framed = std::make_shared<engine::sprite>();
-    framed->width = framed->height = 9;
+    std::vector<std::uint8_t> px;
     for (int y = 0; y < 9; ++y)
         for (int x = 0; x < 9; ++x) {
             const bool edge = x < 3 || x > 5 || y < 3 || y > 5;
-            framed->rgba.insert(framed->rgba.end(), {static_cast<std::uint8_t>(edge ? 0 : 255), 0,
-                                                     static_cast<std::uint8_t>(edge ? 255 : 0), 255});
+            px.insert(px.end(), {static_cast<std::uint8_t>(edge ? 0 : 255), 0,
+                                 static_cast<std::uint8_t>(edge ? 255 : 0), 255});
         }
+    auto framed = picture(9, 9, std::move(px));
     for (int& b : framed->border) b = 3;
     engine::ui::image* half = nullptr;
     open_scene([&](engine::scene& s) {
@@ -171,11 +178,12 @@ TEST_F(scene_renderer_test, nine_slice_keeps_the_corners_and_fills_partly) {
 
 TEST_F(scene_renderer_test, a_static_screen_drawn_again_looks_the_same_as_its_first_frame) {
     // The software renderer scales pictures ahead once they stay: the later frames must not differ.
-    auto framed = solid(96, 96, {200, 40, 40});
+    std::vector<std::uint8_t> px = solid_pixels(96, 96, {200, 40, 40});
     for (int i = 0; i < 96 * 96; ++i) {
         const int x = i % 96, y = i / 96;
-        if (x < 32 || y < 32 || x >= 64 || y >= 64) framed->rgba[static_cast<std::size_t>(i) * 4 + 2] = 250;
+        if (x < 32 || y < 32 || x >= 64 || y >= 64) px[static_cast<std::size_t>(i) * 4 + 2] = 250;
     }
+    auto framed = picture(96, 96, std::move(px));
     for (int& b : framed->border) b = 32;
     const auto pattern = solid(7, 5, {30, 160, 90});
     open_scene([&](engine::scene& s) {

@@ -79,7 +79,7 @@ TEST_F(turntable_test, it_is_drawn_squashed_by_its_cosine_and_from_behind_mirror
     auto halves = std::make_shared<engine::sprite>();
     halves->width = 2;
     halves->height = 1;
-    halves->rgba = {255, 0, 0, 255, 0, 0, 255, 255};
+    halves->set_pixels({255, 0, 0, 255, 0, 0, 255, 255});
     build();
     table->picture = halves;
     table->snap_back = false;
@@ -107,7 +107,7 @@ TEST_F(turntable_test, it_is_drawn_squashed_by_its_cosine_and_from_behind_mirror
     auto back = std::make_shared<engine::sprite>();
     back->width = 2;
     back->height = 1;
-    back->rgba = {0, 255, 0, 255, 255, 255, 255, 255};
+    back->set_pixels({0, 255, 0, 255, 255, 255, 255, 255});
     table->back_picture = back;
     frame.draw(rt);
     EXPECT_EQ(frame.at(455, 500), (rgb{0, 255, 0}));

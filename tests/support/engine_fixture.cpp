@@ -18,10 +18,10 @@ void log_capture::on_line(engine::log_kind kind, const std::string& text) {
     lines_.emplace_back(std::string(engine::log_kind_name(kind)), text);
 }
 
-bool log_capture::contains(const std::string& kind, const std::string& fragment) const {
-    for (auto& [k, t] : lines_)
-        if (k == kind && t.find(fragment) != std::string::npos) return true;
-    return false;
+int log_capture::count(const std::string& kind, const std::string& fragment) const {
+    int n = 0;
+    for (auto& [k, t] : lines_) n += k == kind && t.find(fragment) != std::string::npos;
+    return n;
 }
 
 std::string log_capture::all() const {

@@ -36,7 +36,11 @@ class log_capture {
   public:
     log_capture();
     ~log_capture();
-    bool contains(const std::string& kind, const std::string& fragment) const;
+    bool contains(const std::string& kind, const std::string& fragment) const {
+        return count(kind, fragment) > 0;
+    }
+    // The lines of that kind holding the fragment.
+    int count(const std::string& kind, const std::string& fragment) const;
     std::string all() const;
 
   private:

@@ -15,6 +15,7 @@
 namespace engine {
 
 class game_object;
+class picture_collector;
 
 namespace detail {
 template <typename M>
@@ -55,6 +56,10 @@ class component : public tracked, public event_subscriber {
     // until a component answers that it took it: a question drawn over the menu closes, and the menu
     // under it stays where it is.
     virtual bool on_back_key() { return false; }
+
+    // The pictures it draws as it stands now (an image its picture, or its button's look), so that
+    // what is shown is decoded ahead, window or not (shown_pictures.h).
+    virtual void collect_shown_pictures(picture_collector& /*out*/) const {}
 
     // Pointer on this component's object.
     virtual void on_pointer_down() {}

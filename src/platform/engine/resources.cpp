@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
@@ -25,65 +26,80 @@ bool resources::exists(const std::string& path_with_extension) const {
     return !find(path_with_extension, {""}).empty();
 }
 
-std::shared_ptr<sprite> resources::decode(const std::string& path) const {
-    std::shared_ptr<sprite> decoded = prefetch_ ? prefetch_->take(path) : nullptr;
-    if (!decoded) {
-        const std::string file = find(path, {".png"});
-        if (file.empty()) return nullptr;
-        decoded = picture_decoder_(file);
-    }
-    ++pictures_decoded_;
-    if (decoded) decoded->resource = path;
-    return decoded;
+void resources::set_picture_codec(picture_codec codec) {
+    forget_pictures();
+    if (source_) decodes_before_ += source_->decodes();
+    codec_ = std::move(codec);
+    source_ = codec_.read && codec_.decode ? std::make_shared<picture_source>(codec_.decode) : nullptr;
+}
+
+void resources::forget_pictures() {
+    finish_decoding();
+    pictures_.clear();
+    shown_.clear();
+}
+
+std::shared_ptr<sprite> resources::read(const std::string& path) const {
+    const std::string file = find(path, {".png"});
+    if (file.empty()) return nullptr;
+    const std::optional<picture_header> header = codec_.read(file);
+    if (!header) return nullptr;
+    auto s = std::make_shared<sprite>(source_);
+    s->path = file;
+    s->resource = path;
+    s->width = header->width;
+    s->height = header->height;
+    for (int i = 0; i < 4; ++i) s->border[i] = header->border[i];
+    return s;
 }
 
 sprite_ref resources::picture(const std::string& path) const {
-    if (!picture_decoder_) return nullptr;
-    if (const auto kept = pictures_.find(path); kept != pictures_.end()) return kept->second;
-    std::shared_ptr<sprite> decoded = decode(path);
-    // A file that would not decode is not kept: its error is logged again on the next try.
-    if (decoded) pictures_.emplace(path, decoded);
-    return decoded;
+    if (!source_) return nullptr;
+    if (const auto kept = pictures_.find(path); kept != pictures_.end()) {
+        // A file that would not decode is read again on the next ask, and its error told again.
+        if (!kept->second->failed()) return kept->second;
+        pictures_.erase(kept);
+    }
+    sprite_ref read_now = read(path);
+    if (read_now) pictures_.emplace(path, read_now);
+    return read_now;
 }
 
 sprite_ref resources::picture_while_shown(const std::string& path) const {
-    if (!picture_decoder_) return nullptr;
-    if (const auto kept = pictures_.find(path); kept != pictures_.end()) return kept->second;
+    if (!source_) return nullptr;
+    if (const auto kept = pictures_.find(path); kept != pictures_.end()) return picture(path);
     if (const auto shown = shown_.find(path); shown != shown_.end())
-        if (sprite_ref alive = shown->second.lock()) return alive;
-    sprite_ref decoded = decode(path);
-    if (decoded) shown_[path] = decoded;
-    return decoded;
+        if (sprite_ref alive = shown->second.lock(); alive && !alive->failed()) return alive;
+    sprite_ref read_now = read(path);
+    if (read_now) shown_[path] = read_now;
+    return read_now;
 }
 
-void resources::prefetch_pictures(const std::vector<std::string>& prefixes) const {
-    if (!picture_decoder_ || !ahead_decoder_) return;
-    for (const std::string& prefix : prefixes) {
-        if (prefix.find("..") != std::string::npos || (!prefix.empty() && prefix.front() == '/')) continue;
-        const auto slash = prefix.rfind('/');
-        const std::string folder = slash == std::string::npos ? "" : prefix.substr(0, slash + 1);
-        const std::string name_start = prefix.substr(folder.size());
-        std::error_code ec;
-        std::vector<std::string> names;
-        for (fs::directory_iterator it(fs::path(root_) / folder, ec), end; !ec && it != end;
-             it.increment(ec)) {
-            const fs::path& file = it->path();
-            if (file.extension() == ".png" && file.filename().string().rfind(name_start, 0) == 0)
-                names.push_back(file.stem().string());
-        }
-        std::sort(names.begin(), names.end());
-        for (const std::string& name : names) {
-            const std::string path = folder + name;
-            if (pictures_.count(path)) continue;
-            if (!prefetch_) {
-                // Two workers at most beside the main thread: with four the boot's longest frame was no
-                // shorter, the frames lost more to them and the boot took more CPU time in all.
-                const unsigned cores = std::thread::hardware_concurrency();
-                prefetch_ = std::make_unique<picture_prefetch>(ahead_decoder_, std::clamp(cores, 2u, 3u) - 1);
-            }
-            prefetch_->add(path, (fs::path(root_) / (path + ".png")).string());
-        }
+sprite_ref resources::decoded_picture(const std::string& path) const {
+    sprite_ref found = picture(path);
+    return found && found->decode_now() ? found : nullptr;
+}
+
+void resources::decode_ahead(const sprite_ref& picture) const {
+    if (!picture || !picture->decoded_lazily() || picture->settled() || !picture->first_request()) return;
+    if (!workers_) {
+        // Two workers at most beside the main thread: with four the boot's longest frame was no
+        // shorter, the frames lost more to them and the boot took more CPU time in all.
+        const unsigned cores = std::thread::hardware_concurrency();
+        workers_ = std::make_unique<picture_workers>(std::clamp(cores, 2u, 3u) - 1, codec_.worker_exit);
     }
+    workers_->add(picture);
+}
+
+void resources::finish_decoding() const {
+    if (!workers_) return;
+    workers_->wait_until_idle();
+    workers_->release_taken();
+}
+
+void resources::settle_frame() const {
+    if (source_) source_->report_failures();
+    if (workers_) workers_->release_taken();
 }
 
 clip_ref resources::clip(const std::string& path) const {

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "platform/engine/lifecycle.h"
+#include "platform/engine/shown_pictures.h"
 
 namespace engine {
 
@@ -20,6 +21,7 @@ void collect_visible(game_object& obj, std::vector<component*>& out) {
 
 runtime::runtime() : previous_(current_runtime) {
     current_runtime = this;
+    scenes_.set_pictures(&resources_);
 }
 
 runtime::~runtime() {
@@ -55,6 +57,7 @@ std::vector<component*> runtime::visible_components() const {
 }
 
 void runtime::frame(float real_dt) {
+    resources_.settle_frame();
     scenes_.apply_pending();
     time_.advance(real_dt);
     clock_.follow_frames(real_dt);
@@ -87,9 +90,17 @@ void runtime::frame(float real_dt) {
 
     scheduler_.tick(time_.delta_time);
     scenes_.advance_background();
+    decode_shown_pictures(frame_components);
     scenes_.collect_destroyed();
     scenes_.end_frame();
     input_.end_frame();
+}
+
+void runtime::decode_shown_pictures(const std::vector<component*>& components) {
+    shown_pictures_.clear();
+    collect_shown_pictures(components, shown_pictures_);
+    for (const sprite_ref& picture : shown_pictures_.undecoded()) resources_.decode_ahead(picture);
+    shown_pictures_.clear();
 }
 
 void runtime::offer_back_key(const std::vector<component*>& components) {

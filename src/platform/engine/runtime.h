@@ -19,6 +19,7 @@
 #include "platform/engine/scheduler.h"
 #include "platform/engine/service_registry.h"
 #include "platform/engine/settings.h"
+#include "platform/engine/shown_pictures.h"
 #include "platform/engine/wall_clock.h"
 
 namespace engine {
@@ -68,7 +69,7 @@ class runtime {
     }
 
     // One frame of `real_dt` seconds: scene switch, fixed steps, the services' pump, the back key,
-    // updates, timers, destruction.
+    // updates, timers, the pictures shown sent to be decoded, destruction.
     void frame(float real_dt);
     // Called once per fixed step, after the components' fixed_update and the scenes' physics worlds.
     std::vector<std::function<void(float)>> fixed_step_hooks;
@@ -98,6 +99,8 @@ class runtime {
 
   private:
     void offer_back_key(const std::vector<component*>& components);
+    // The pictures the frame's visible components draw, those not decoded yet, go to the workers.
+    void decode_shown_pictures(const std::vector<component*>& components);
 
     game_time time_;
     random_source random_;
@@ -108,6 +111,7 @@ class runtime {
     wall_clock clock_;
     class settings settings_;
     class resources resources_;
+    picture_collector shown_pictures_;  // kept, so a frame showing nothing new allocates nothing
     class localization localization_;
     device_flags device_;
     service_registry services_;

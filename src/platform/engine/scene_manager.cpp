@@ -5,6 +5,7 @@
 
 #include "platform/engine/lifecycle.h"
 #include "platform/engine/log.h"
+#include "platform/engine/shown_pictures.h"
 
 namespace engine {
 
@@ -28,7 +29,8 @@ void build_all(scene_build& build) {
     }
 }
 
-// Of the progress before "ready" (0.9), the building takes this share and the creation hooks the rest.
+// Of the progress before "ready" (0.9), the building takes this share and the creation hooks the rest;
+// the few frames waiting for the pictures stand at 0.9, as a loaded scene waits to be shown.
 constexpr float building_share = 0.45f;
 constexpr float ready = 0.9f;
 }  // namespace
@@ -78,6 +80,10 @@ void scene_manager::keep_across_scenes(game_object& root) {
 
 void scene_manager::advance_background() {
     if (background_name_.empty() || background_built_) return;
+    if (background_pictures_) {
+        if (background_pictures_->step()) set_ready();
+        return;
+    }
     if (!background_) {
         background_ = std::make_unique<scene>(background_name_);
         background_build_ = builders_[background_name_](*background_);
@@ -106,22 +112,42 @@ void scene_manager::advance_background() {
     for (std::size_t n = 0; n < per_frame; ++n) {
         if (background_awakening_->step()) continue;
         background_awakening_.reset();
-        background_built_ = true;
-        background_state_->progress_ = ready;
+        begin_picture_wait(spread);
         return;
     }
     // Past the slice by one: the last object may just have been created, and the scene is then
     // ready now rather than one frame later.
     if (!background_awakening_->step()) {
         background_awakening_.reset();
-        background_built_ = true;
-        background_state_->progress_ = ready;
+        begin_picture_wait(spread);
         return;
     }
     background_state_->progress_ = building_share + (ready - building_share) * background_awakening_->done();
 }
 
+void scene_manager::begin_picture_wait(bool spread) {
+    picture_collector shown;
+    if (pictures_) collect_shown_pictures(*background_, shown);
+    // Counted by what it shows, not by what is decoded yet, which depends on how far the workers got.
+    if (shown.shown() == 0) {
+        set_ready();
+        return;
+    }
+    background_state_->progress_ = ready;
+    const std::size_t frames = spread ? background_picture_frames : 0;
+    background_pictures_.emplace(std::move(shown.undecoded()), std::max<std::size_t>(1, frames), *pictures_);
+    // Without frames of its own the wait is done here, and the scene is ready when it would have been.
+    if (frames == 0) advance_background();
+}
+
+void scene_manager::set_ready() {
+    background_pictures_.reset();
+    background_built_ = true;
+    background_state_->progress_ = ready;
+}
+
 void scene_manager::drop_background() {
+    background_pictures_.reset();
     background_awakening_.reset();
     background_build_ = {};
     // Its objects may have been created already: they get their destroy hooks like any scene's.

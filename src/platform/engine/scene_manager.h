@@ -7,9 +7,10 @@
 // builder's next co_yield (scene_build), so the loading scene keeps drawing frames while a large scene
 // is built. Once
 // the scene is whole its creation hooks run, object by object in tree order as an immediate open runs
-// them, in the same slices (scene_awakening); the scene replaces the current one after that. Its
-// objects are therefore created and shown a few frames before it is current; it draws, updates and
-// takes input only from then.
+// them, in the same slices (scene_awakening); then the pictures it shows are decoded (picture_wait,
+// on the workers and a share a frame here) and it replaces the current one after that. Its objects
+// are therefore created and shown a few frames before it is current; it draws, updates and takes
+// input only from then.
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -17,16 +18,19 @@
 #include <optional>
 #include <string>
 
+#include "platform/engine/picture_wait.h"
 #include "platform/engine/scene.h"
 #include "platform/engine/scene_awakening.h"
 #include "platform/engine/scene_build.h"
 
 namespace engine {
 
+class resources;
+
 class scene_loading {
   public:
-    // 0 at the start, rising while it is built and its objects are created, 0.9 once it is ready, 1 when
-    // shown.
+    // 0 at the start, rising while it is built and its objects are created, 0.9 once it is whole (and
+    // while the pictures it shows are decoded), 1 when shown.
     float progress() const { return progress_; }
     bool done() const { return done_; }
 
@@ -64,6 +68,13 @@ class scene_manager {
     std::size_t background_slices = 3;
     // ... but never fewer hooks than this a frame, so a small scene is ready at once.
     std::size_t background_min_objects = 300;
+    // The frames a scene built in parts then waits for the pictures it shows; with none they are
+    // decoded in the frame its creation ends, by the workers and this thread together. More frames let
+    // the workers go further before this thread joins in, but they move every scripted timing of a
+    // boot (a plain builder's scene always decodes them in the frame it is created).
+    std::size_t background_picture_frames = 0;
+    // Where a background scene's pictures are decoded; without it they are not waited for.
+    void set_pictures(const resources* pictures) { pictures_ = pictures; }
     // Moves a root object of the current scene into the kept scene.
     void keep_across_scenes(game_object& root);
 
@@ -81,6 +92,9 @@ class scene_manager {
   private:
     void replace_with(std::unique_ptr<scene> next);
     void drop_background();
+    // Once its objects are created: the wait for its pictures, or ready at once.
+    void begin_picture_wait(bool spread);
+    void set_ready();
 
     std::map<std::string, builder_in_parts> builders_;
     // Only scenes built in parts are spread over frames; a plain builder's scene is ready the frame
@@ -94,6 +108,8 @@ class scene_manager {
     // Both point into the background scene: declared after it, so they go first.
     scene_build background_build_;
     std::optional<scene_awakening> background_awakening_;
+    std::optional<picture_wait> background_pictures_;
+    const resources* pictures_ = nullptr;
     bool background_built_ = false;
     std::shared_ptr<scene_loading> background_state_;
 };

@@ -4,6 +4,7 @@
 // interface; a higher sorting order draws later (on top), equal orders keep the tree order.
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
+#include "platform/engine/shown_pictures.h"
 #include "platform/engine/sprite.h"
 
 namespace engine {
@@ -16,6 +17,8 @@ class sprite_renderer : public component {
     bool flip_x = false;
     bool flip_y = false;
     int sorting_order = 0;
+
+    void collect_shown_pictures(picture_collector& out) const override { out.add(picture); }
 };
 
 }  // namespace engine

@@ -60,16 +60,12 @@ bool draw_prescaled(draw_context& ctx, const drawn_object& at, const engine::ui:
 button_look look_of(const engine::ui::image& image, const engine::ui::button* button) {
     button_look look{image.picture, image.tint};
     if (!button) return look;
+    look.picture = button->look_picture(image.picture);
+    // Without a picture of its own for how it stands, the button darkens the normal one.
     if (!button->interactable) {
-        if (button->disabled_picture)
-            look.picture = button->disabled_picture;
-        else
-            look.tint = darkened(look.tint, disabled_shade);
-    } else if (button->pressed()) {
-        if (button->pressed_picture)
-            look.picture = button->pressed_picture;
-        else
-            look.tint = darkened(look.tint, pressed_shade);
+        if (!button->disabled_picture) look.tint = darkened(look.tint, disabled_shade);
+    } else if (button->pressed() && !button->pressed_picture) {
+        look.tint = darkened(look.tint, pressed_shade);
     }
     return look;
 }

@@ -87,11 +87,12 @@ void texture_store::mark_opaque(SDL_Texture* texture) {
 SDL_Texture* texture_store::of(const engine::sprite& sprite) {
     if (auto* held = static_cast<sprite_texture*>(sprite.texture.get()); held && held->store == alive_.get())
         return held->texture;
-    const std::size_t need =
-        static_cast<std::size_t>(sprite.width) * static_cast<std::size_t>(sprite.height) * 4;
-    if (sprite.width <= 0 || sprite.height <= 0 || sprite.rgba.size() < need) return nullptr;
+    if (sprite.width <= 0 || sprite.height <= 0) return nullptr;
+    // The first upload is when a picture's pixels are needed: decoded now, unless a worker has them.
+    const std::uint8_t* pixels = sprite.pixels();
+    if (!pixels) return nullptr;
     auto made = std::make_shared<sprite_texture>();
-    made->texture = upload(sprite.rgba.data(), sprite.width, sprite.height);
+    made->texture = upload(pixels, sprite.width, sprite.height);
     made->store_alive = alive_;
     made->store = alive_.get();
     sprite.texture = made;

@@ -18,7 +18,7 @@ class texture_store {
     texture_store& operator=(const texture_store&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
-    // Null when the sprite has no pixels or the renderer refuses it.
+    // Null when the sprite has no pixels (its file would not decode) or the renderer refuses it.
     SDL_Texture* of(const engine::sprite& sprite);
 
     // Built-in shapes: a white square (radial fills without a picture) and a white anti-aliased

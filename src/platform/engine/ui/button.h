@@ -15,6 +15,9 @@ class button : public component {
     sprite_ref disabled_picture;
 
     bool pressed() const { return pressed_; }
+    // The picture an image on its object shows now: its own disabled or pressed picture when it has
+    // one for how it stands, else the image's `normal` one.
+    const sprite_ref& look_picture(const sprite_ref& normal) const;
 
     void on_pointer_down() override { pressed_ = interactable; }
     void on_pointer_up() override { pressed_ = false; }

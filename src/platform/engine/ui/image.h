@@ -1,5 +1,7 @@
 #pragma once
 // An interface picture: a sprite tinted by a colour, optionally filled only in part (progress bars).
+#include <cstddef>
+
 #include "platform/engine/component.h"
 #include "platform/engine/math.h"
 #include "platform/engine/sprite.h"
@@ -19,6 +21,14 @@ class image : public component {
     bool raycast_target = true;
     // Texture rectangle in uv units (tiling patterns scroll it); 0,0,1,1 shows the picture once.
     rect uv{0, 0, 1, 1};
+
+    // Its picture, or the look a button on its object gives it.
+    void collect_shown_pictures(picture_collector& out) const override;
+
+  private:
+    // The button on its object, found again whenever the object gains a component.
+    mutable const class button* button_ = nullptr;
+    mutable std::size_t components_seen_ = 0;
 };
 
 }  // namespace engine::ui

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "platform/engine/runtime.h"
+#include "platform/engine/shown_pictures.h"
 
 namespace engine::ui {
 
@@ -43,6 +44,10 @@ affine2 turntable::turn_of(const rect& r) const {
 
 const sprite_ref& turntable::shown_picture() const {
     return back_picture && back_side() ? back_picture : picture;
+}
+
+void turntable::collect_shown_pictures(picture_collector& out) const {
+    out.add(shown_picture());
 }
 
 color turntable::shown_tint() const {

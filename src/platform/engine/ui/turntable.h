@@ -34,6 +34,7 @@ class turntable : public pointer_target {
     // The picture and the tint it is drawn with at the current angle.
     const sprite_ref& shown_picture() const;
     color shown_tint() const;
+    void collect_shown_pictures(picture_collector& out) const override;
 
     void on_pointer_down() override;
     void on_pointer_drag(vec2 delta) override;
