@@ -5,6 +5,7 @@
 
 #include "core/event_manager.h"
 #include "core/save.h"
+#include "platform/engine/runtime.h"
 
 void Hero_check_index::on_created() {
     listen_while_visible<&Hero_check_index::Show>(Event_manager::open_hero_panel_event);
@@ -44,6 +45,7 @@ void Hero_check_index::Show() {
     for (auto it = hero.rbegin(); it != hero.rend(); ++it)
         if (Hero_info_panel::Check_add((*it)->id)) (*it)->object().set_sibling_index(0);
     if (!open && mass_hero) {
+        decode_opening_icons();
         // The first row now, the next ones in the frames after this one's (update).
         opening_rows = 0;
         opening_wait = true;
@@ -60,6 +62,16 @@ void Hero_check_index::update() {
         return;
     }
     show_opening_row();
+}
+
+// The icons of the opening's rows go to the picture workers now, so the frames that show the next rows
+// find them decoded instead of decoding them themselves.
+void Hero_check_index::decode_opening_icons() {
+    const auto& children = mass_hero->children();
+    const auto& pictures = engine::runtime::current().resources();
+    for (std::size_t i = 0; i < children.size() && i < static_cast<std::size_t>(first_shown); ++i)
+        if (auto* entry = children[i]->get_component<Hero_info_chose>(); entry && entry->icon)
+            pictures.decode_ahead(entry->icon->picture);
 }
 
 void Hero_check_index::show_opening_row() {

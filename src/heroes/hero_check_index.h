@@ -41,5 +41,6 @@ class Hero_check_index : public engine::component, public Initialization {
     void Scroll(float value);
 
   private:
+    void decode_opening_icons();
     void show_opening_row();
 };

@@ -34,8 +34,10 @@ void build_refused(engine::scene& scene, engine::game_object& canvas, const std:
 
 std::string missing_picture(const scene_pictures& pictures) {
     const auto& res = engine::runtime::current().resources();
+    // Decoded now: a damaged file is only found out by decoding it.
     for (const std::string& path : pictures.kept)
-        if (!res.picture(path)) return "the picture " + path + " is missing";
+        if (!res.decoded_picture(path))
+            return "the picture " + path + (res.exists(path + ".png") ? " does not decode" : " is missing");
     // The portraits are only looked for: decoding the 104 of the cards took 60 ms here, for a deal
     // that shows ten, each decoded when dealt.
     for (int id : pictures.portraits) {

@@ -198,6 +198,7 @@ TEST_F(refused_game, a_missing_file_or_picture_is_refused_at_the_start_and_back_
         game_scenes::mini_game_builder build;
         const char* missing;  // the file left out of a copy of the assets
         const char* problem;
+        bool torn = false;  // the file cut short instead: its header reads, its pixels do not decode
     };
     const game_case cases[] = {
         {0, game_scenes::build_balloons, "levels/Mini_game_0.json", "levels/Mini_game_0.json is missing"},
@@ -207,6 +208,7 @@ TEST_F(refused_game, a_missing_file_or_picture_is_refused_at_the_start_and_back_
          "the picture MiniGame/Meteorite_gift is missing"},
         {7, game_scenes::build_memory_cards, "Hero/Hero_57.png", "the picture Hero/Hero_57 is missing"},
         {7, game_scenes::build_memory_cards, "levels/Mini_game_7.json", "levels/Mini_game_7.json is missing"},
+        {3, game_scenes::build_crossbow, "MiniGame/Bomb.png", "the picture MiniGame/Bomb does not decode", true},
     };
     const std::filesystem::path real =
         std::getenv("ZELK_ASSET_DIR") ? std::getenv("ZELK_ASSET_DIR") : "assets";
@@ -221,6 +223,12 @@ TEST_F(refused_game, a_missing_file_or_picture_is_refused_at_the_start_and_back_
                 std::filesystem::create_directories(to);
             else if (inside != c.missing)
                 std::filesystem::create_symlink(entry.path(), to);
+            else if (c.torn)
+                std::filesystem::copy_file(entry.path(), to);
+        }
+        if (c.torn) {
+            const auto torn = std::filesystem::path(assets.path()) / c.missing;
+            std::filesystem::resize_file(torn, std::filesystem::file_size(torn) / 2);
         }
         rt.resources().set_root(assets.path());
         platform::install_media_decoders(rt.resources());
