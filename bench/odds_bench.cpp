@@ -1,8 +1,11 @@
 // The odds card's figures for one chest kind, as worked out when the player taps a chest's odds
 // button: every way the chest can go, summed. Beside it, as the baseline, one chest rolled by
 // chest_roll from the same profile. Profiles: a new player (0), one with rarities used up whose
-// crystals come back often (1), the weights after 300 such chests (2), and every hero owned with all
-// the weight on the hero slots (3, the re-roll chains at their longest).
+// crystals come back often (1), the weights after 300 such chests (2), every hero owned with all the
+// weight on the hero slots (3, the re-roll chains at their longest), every hero owned with the base
+// weights (4), and a late player owning all but one hero of rarities 1 to 3 of the kind, with the
+// weights after 300 chests of it (5). The counter `left_out` is the share of chests whose ways were
+// too rare to follow.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -42,6 +45,24 @@ profile profile_of(const std::vector<Hero>& table, int which) {
         return {table, {0, 1, 1, 1, 1, 1, 1, 0, 0, 0}};
     }
     if (which == 4) return {table, {}};  // every hero owned, the base weights
+    if (which == 5) {
+        profile p;
+        std::vector<bool> spared(7, false);
+        for (const Hero& h : table) {
+            const bool spare = h.chest_n == 1 && h.rarity >= 1 && h.rarity <= 3 &&
+                               !spared[static_cast<std::size_t>(h.rarity)];
+            if (spare)
+                spared[static_cast<std::size_t>(h.rarity)] = true;
+            else
+                p.owned.push_back(h);
+        }
+        engine_draws draws;
+        for (int i = 0; i < 300; ++i) {
+            auto c = chest_roll::roll(1, p.weights, p.owned, table, draws);
+            p.weights.assign(c->weights_after.begin(), c->weights_after.end());
+        }
+        return p;
+    }
     // Every rarity 5 and 6 hero of kind 1 owned, and weights that lean on them and on crystals.
     profile p{{table.begin(), table.begin() + 12},
               {30000, 4000, 2000, 1000, 9000, 12000, 15000, 3000, 14000, 9000}};
@@ -57,7 +78,7 @@ void odds_of_a_chest(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(last = chest_odds::compute(1, p.weights, p.owned, table));
     state.counters["left_out"] = last.left_out;
 }
-BENCHMARK(odds_of_a_chest)->Arg(0)->Arg(2)->Arg(1)->Arg(3)->Arg(4)->Unit(benchmark::kMillisecond);
+BENCHMARK(odds_of_a_chest)->Arg(0)->Arg(2)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
 
 void one_rolled_chest(benchmark::State& state) {
     const std::vector<Hero> table = table_like_the_game();

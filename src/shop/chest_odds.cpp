@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <compare>
-#include <map>
+#include <cstddef>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "rewards/chest_roll.h"
@@ -17,349 +19,398 @@ namespace cr = chest_roll;
 constexpr double draw_values = cr::scale + 1.0;  // a bonus draw is one of 0..100000
 constexpr double main_values = 101.0;            // a main draw is one of 0..100
 constexpr double main_cristal_values = cr::main_cristal_draw + 1.0;
+// Where a crystal re-roll comes back to the same weights with a chance of at most this, its repeats
+// are summed as a series and the roll's 1,000-attempt bound is left aside: a roll re-rolls an
+// exhausted rarity only a few dozen times at most (each time one more hero slot is zero, and only a
+// sum of zero brings them back), so reaching the bound takes over 950 crystal re-rolls, a chance below
+// 0.95^950 < 1e-21.
 constexpr double settling = 0.95;
-// The work of one figure set: states a roll is attempted from. A realistic profile needs a few
-// thousand; a player owning every hero, whose closed rarities can be met in any order in every roll,
-// needs millions. Past this budget the walk is made again leaving out rarer ways (see `compute`).
-constexpr long work_budget = 60000;
 
-// Everything a bonus roll depends on is the weights as its first attempt rescales them: the rescale
-// puts unusable weights back to the base, so all-zero, negative or missing weights are the base.
 cr::weights rescaled(cr::weights w) {
     cr::rescale(w);
     return w;
 }
 
-// How one bonus roll ended, seen from the chest: what it added and the weights the next roll starts
-// from (already rescaled).
-enum class ending { plain, empty, hero, tokens, cristals, power, left_out };
+// What a chest holds so far, as the figures see it: bit r a hero of rarity r (1..6), then tokens,
+// bonus crystals and the main crystal item, and above them how many bonus power outcomes came.
+using holding = std::uint16_t;
+constexpr holding token_bit = 1u << 7, cristal_bit = 1u << 8, main_cristal_bit = 1u << 9;
+constexpr holding bonus_items = 0x1FE;  // heroes, tokens and bonus crystals
+constexpr int power_shift = 10;
+constexpr std::size_t holdings_count = std::size_t{1} << (power_shift + 2);
 
-struct outcome {
-    ending how = ending::plain;
-    int rarity = 0;  // for a hero
-    cr::weights next{};
-    auto operator<=>(const outcome&) const = default;
+holding with_power(holding h) {
+    return static_cast<holding>(h + (1u << power_shift));
+}
+int power_outcomes(holding h) {
+    return h >> power_shift;
+}
+
+// Everything one attempt of a bonus roll depends on: the weights it draws from (already rescaled),
+// the crystal item, and the heroes left of each rarity (counted up to the rolls there are).
+struct attempt {
+    cr::weights w{};
+    std::array<std::uint8_t, 7> left{};
+    bool cristal = false;
+    bool operator==(const attempt&) const = default;
+    bool exhausted(int rarity) const { return left[static_cast<std::size_t>(rarity)] == 0; }
 };
 
-// A roll's outcomes with their chances: a few dozen at most, so a plain list.
-class outcomes {
+std::uint64_t mixed(std::uint64_t h, std::uint64_t v) {
+    h = (h ^ v) * 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 31);
+}
+
+std::uint64_t hash_of(const attempt& a) {
+    std::uint64_t h = a.cristal ? 1 : 2;
+    for (std::size_t i = 0; i < a.w.size(); i += 2)
+        h = mixed(h, static_cast<std::uint32_t>(a.w[i]) |
+                         std::uint64_t{static_cast<std::uint32_t>(a.w[i + 1])} << 32);
+    std::uint64_t left = 0;
+    for (std::uint8_t v : a.left) left = left << 8 | v;
+    return mixed(h, left);
+}
+
+struct attempt_hash {
+    std::size_t operator()(const attempt& a) const noexcept { return static_cast<std::size_t>(hash_of(a)); }
+};
+
+// The chests that make one attempt, by what they hold, each with its share of all chests: chests
+// holding different things that reach the same weights make the attempt once.
+class holdings {
   public:
-    double& operator[](const outcome& o) {
-        for (auto& [known, p] : list_)
-            if (known == o) return p;
-        return list_.emplace_back(o, 0.0).second;
+    void add(holding h, double p) {
+        for (auto& [known, q] : list_)
+            if (known == h) {
+                q += p;
+                return;
+            }
+        list_.emplace_back(h, p);
+    }
+    // All of `other`, scaled by `p`, each adding `gained` (and with `power`, one power outcome).
+    void add(const holdings& other, double p, holding gained = 0, bool power = false) {
+        for (const auto& [h, q] : other.list_) {
+            const holding with = static_cast<holding>(h | gained);
+            add(power ? with_power(with) : with, q * p);
+        }
+    }
+    double total() const {
+        double sum = 0;
+        for (const auto& entry : list_) sum += entry.second;
+        return sum;
     }
     auto begin() const { return list_.begin(); }
     auto end() const { return list_.end(); }
-    void clear() { list_.clear(); }
 
   private:
-    std::vector<std::pair<outcome, double>> list_;
+    std::vector<std::pair<holding, double>> list_;
 };
 
-// One bonus roll as chest_roll makes it: up to max_attempts attempts, each a rescale and a draw. An
-// attempt is made again when it meets a second crystal item or a rarity with no hero left (that
-// slot's weight goes to 0 first). The attempts form a small graph over weight vectors: a crystal
-// re-roll comes back to the same weights (the rescale settles in a step or two), a closed rarity
-// leads to weights with one more zero. The many orders in which re-rolls can come thus merge into a
-// few states, each worked out once.
-//
-// The 1,000-attempt bound: a roll still re-rolling after its last attempt yields nothing. Where every
-// state re-rolls with a chance of at most `settling`, a roll outlives its bound with a chance below
-// 0.95^1000 < 1e-22, so the states are settled as if unbounded, each one's own re-rolls summed as a
-// geometric series. Elsewhere (say, a chest that holds crystals and weights on crystals alone) the
-// attempts are followed one by one with the bound itself, and once every state left can only come
-// back to itself the attempts left are one geometric series. A state whose chance has fallen below
-// `rare` is left out, and its chance counted as such.
-class bonus_roll {
+// The chests at one point of the walk, by the attempt they make next.
+using chests = std::unordered_map<attempt, holdings, attempt_hash>;
+
+// The last roll's endings from one attempt (see chest_walk): 0 nothing, 1..6 a hero of that rarity,
+// 7 tokens, 8 crystals, 9 power.
+constexpr int last_endings_count = 10;
+
+struct last_endings {
+    std::array<double, last_endings_count> p{};
+    double left_out = 0;   // re-rolls too rare to follow, as a share of this attempt
+    bool settled = false;  // false: its re-rolls need the bound of attempts followed one by one
+    bool working = false;
+};
+
+// Each slot's chance: its share of the draws 0..100000, those below its threshold and at or above the
+// one before; last, the share past every threshold.
+std::array<double, cr::slot_count + 1> shares(const cr::weights& w) {
+    std::array<double, cr::slot_count + 1> share{};
+    long long below = 0;
+    for (int slot = 0; slot < cr::slot_count; ++slot) {
+        const long long from = std::min<long long>(below, cr::scale + 1);
+        below = std::min<long long>(below + w[static_cast<std::size_t>(slot)], cr::scale + 1);
+        share[static_cast<std::size_t>(slot)] = static_cast<double>(below - from) / draw_values;
+    }
+    share[cr::slot_count] = static_cast<double>(cr::scale + 1 - below) / draw_values;
+    return share;
+}
+
+holding gained_by(int ending) {
+    if (ending >= 1 && ending <= 6) return static_cast<holding>(1u << ending);
+    if (ending == 7) return token_bit;
+    if (ending == 8) return cristal_bit;
+    return 0;
+}
+
+// The chest's three bonus rolls over every chest at once. The first two are walked attempt by
+// attempt, a generation at a time (the first attempt of every chest, then every re-roll), so the many
+// orders in which exhausted rarities close meet wherever their weights are equal. The last roll needs
+// no weights after it: its endings from each attempt are worked out once, with the re-rolls they lead
+// to, and shared by every chest and every earlier attempt that reaches it. A crystal re-roll coming
+// back to the same weights is a series summed at once.
+class chest_walk {
   public:
-    // Each slot's chance: its share of the draws 0..100000, those below its threshold and at or above
-    // the one before; last, the share past every threshold.
-    static std::array<double, cr::slot_count + 1> shares(const cr::weights& w) {
-        std::array<double, cr::slot_count + 1> share{};
-        long long below = 0;
-        for (int slot = 0; slot < cr::slot_count; ++slot) {
-            const long long from = std::min<long long>(below, cr::scale + 1);
-            below = std::min<long long>(below + w[static_cast<std::size_t>(slot)], cr::scale + 1);
-            share[static_cast<std::size_t>(slot)] = static_cast<double>(below - from) / draw_values;
+    // `budget`: attempts to work out following every way (see `spend`).
+    explicit chest_walk(long budget) : budget_(budget), ends_(holdings_count, 0.0) {}
+
+    void run(chests level) {
+        for (int roll = 0; roll < cr::bonus_rolls; ++roll) {
+            last_ = roll + 1 == cr::bonus_rolls;
+            mark_ = std::max(mark_, budget_ * roll_share[static_cast<std::size_t>(roll)] / roll_share.back());
+            level = counted_for(std::move(level), cr::bonus_rolls - roll);
+            if (last_) level = last_roll(level);  // what the memoised endings cannot settle is walked below
+            chests next_roll;
+            one_roll(std::move(level), next_roll);
+            level = std::move(next_roll);
         }
-        share[cr::slot_count] = static_cast<double>(cr::scale + 1 - below) / draw_values;
-        return share;
     }
 
-    // `last`: no roll follows, so the weights it leaves are not needed. `rare`: a re-roll state less
-    // likely than this is left out, its chance kept as the `left_out` ending. `work` counts states.
-    bonus_roll(bool cristal, unsigned exhausted, bool last, double rare, long& work)
-        : cristal_(cristal), exhausted_(exhausted), last_(last), rare_(rare), work_(work) {}
+    double left_out() const { return left_out_; }
+    // The share of all chests that ended holding `h`.
+    double ended(holding h) const { return ends_[h]; }
 
-    outcomes from(const cr::weights& first) {
-        outcomes out;
-        if (!settle(first, out)) {
-            out.clear();
-            follow_attempts(first, out);
+  private:
+    // Heroes left beyond the rolls still to come make no difference, so such chests meet.
+    static chests counted_for(chests level, int rolls_left) {
+        chests out;
+        for (const auto& [a, held] : level) {
+            attempt counted = a;
+            for (std::uint8_t& left : counted.left)
+                left = std::min(left, static_cast<std::uint8_t>(rolls_left));
+            out[counted].add(held, 1);
         }
         return out;
     }
 
-  private:
-    using chances = std::map<cr::weights, double>;
-
-    bool is_exhausted(int slot) const { return slot >= 1 && slot <= 6 && (exhausted_ >> slot & 1u); }
-
-    // The weights a roll leaves for the next one, rescaled as its first attempt will.
-    cr::weights leaves(cr::weights w, void (*group)(cr::weights&)) const {
-        if (last_) return {};
-        if (group) group(w);
-        return rescaled(w);
-    }
-
-    static void hero_found(cr::weights& w) { cr::apply_hero_found(w); }
-    static void found(cr::weights& w) { cr::apply_found(w); }
-
-    // One attempt from weights `w` reached with chance `p`: its outcomes into `out`, counted `times`
-    // over (a series sums many alike attempts in one), and its re-rolls into `again`.
-    void step(const cr::weights& w, double p, double times, chances& again, outcomes& out) const {
-        const std::array<double, cr::slot_count + 1> share = shares(w);
-        auto q = [&](int slot) { return share[static_cast<std::size_t>(slot)]; };
-        const double pt = p * times;
-        reroll(w, p, share, again);
-        // A draw past the last threshold uses the roll and changes nothing.
-        if (q(cr::slot_count) > 0) out[{ending::plain, 0, leaves(w, nullptr)}] += pt * q(cr::slot_count);
-        if (q(0) > 0) out[{ending::empty, 0, {}}] += pt * q(0);
-        for (int r = 1; r <= 6; ++r)
-            if (q(r) > 0 && !is_exhausted(r)) out[{ending::hero, r, leaves(w, hero_found)}] += pt * q(r);
-        if (q(7) > 0) out[{ending::tokens, 0, leaves(w, nullptr)}] += pt * q(7);
-        if (q(8) > 0 && !cristal_) out[{ending::cristals, 0, leaves(w, found)}] += pt * q(8);
-        if (q(9) > 0) out[{ending::power, 0, leaves(w, found)}] += pt * q(9);
-    }
-
-    // The attempts that are made again, by the weights they are made with.
-    void reroll(const cr::weights& w, double p, const std::array<double, cr::slot_count + 1>& share,
-                chances& again) const {
-        for (int r = 1; r <= 6; ++r) {
-            const double q = share[static_cast<std::size_t>(r)];
-            if (q == 0 || !is_exhausted(r)) continue;
-            cr::weights closed = w;
-            closed[static_cast<std::size_t>(r)] = 0;
-            again[rescaled(closed)] += p * q;
-        }
-        if (cristal_ && share[8] > 0) again[rescaled(w)] += p * share[8];
-    }
-
-    // The chance that a re-roll from `w` comes back to `w` itself.
-    double repeats(const cr::weights& w) const {
-        return cristal_ && rescaled(w) == w ? shares(w)[8] : 0.0;
-    }
-
-    // Every state's chance of being reached, as if the roll had no bound: a state reached with chance
-    // p and coming back to itself with chance a is attempted p / (1 - a) times in all. Answers false,
-    // leaving `out` half done, when a state re-rolls too often for the bound to be left out.
-    bool settle(const cr::weights& first, outcomes& out) const {
-        chances pending{{first, 1.0}};
-        while (!pending.empty()) {
-            auto node = pending.extract(pending.begin());
-            const cr::weights& w = node.key();
-            if (node.mapped() < rare_) {
-                out[{ending::left_out, 0, {}}] += node.mapped();
+    // The chests at the last roll: those whose endings settle go into the figures; answers the rest.
+    chests last_roll(const chests& level) {
+        // The likeliest first, so that re-rolls they share are followed as far as the likeliest asks.
+        std::vector<std::pair<double, const chests::value_type*>> by_share;
+        by_share.reserve(level.size());
+        for (const auto& entry : level) by_share.emplace_back(entry.second.total(), &entry);
+        std::sort(by_share.begin(), by_share.end(),
+                  [](const auto& x, const auto& y) { return x.first > y.first; });
+        chests rest;
+        for (const auto& [p, entry] : by_share) {
+            const auto& [a, held] = *entry;
+            if (p < rare_) {
+                left_out_ += p;
                 continue;
             }
-            ++work_;
-            const auto share = shares(w);
-            double again_chance = cristal_ ? share[8] : 0.0;
-            for (int r = 1; r <= 6; ++r)
-                if (is_exhausted(r)) again_chance += share[static_cast<std::size_t>(r)];
-            if (again_chance > settling) return false;
-            const double visits = node.mapped() / (1 - repeats(w));
-            chances again;
-            step(w, visits, 1.0, again, out);
-            if (repeats(w) > 0) again.erase(w);  // already in `visits`
-            for (const auto& [next, p] : again) pending[next] += p;
+            const last_endings& e = endings_of(a, p);
+            if (!e.settled) {
+                rest[a].add(held, 1);
+                continue;
+            }
+            left_out_ += p * e.left_out;
+            for (const auto& [h, q] : held)
+                for (int t = 0; t < last_endings_count; ++t)
+                    if (const double pt = e.p[static_cast<std::size_t>(t)]; pt > 0)
+                        ends_[t == 9 ? with_power(h) : static_cast<holding>(h | gained_by(t))] += q * pt;
         }
-        return true;
+        return rest;
     }
 
-    void follow_attempts(const cr::weights& first, outcomes& out) const {
-        chances live{{first, 1.0}};
-        for (int attempt = 0; attempt < cr::max_attempts && !live.empty(); ++attempt) {
-            if (only_repeats_itself(live)) {
-                finish_as_series(live, cr::max_attempts - attempt, out);
+    // The last roll's endings from attempt `a`, first reached by a share `mass` of all chests (which
+    // decides the re-rolls too rare to follow).
+    const last_endings& endings_of(const attempt& a, double mass) {
+        attempt key = a;
+        for (std::uint8_t& left : key.left) left = std::min<std::uint8_t>(left, 1);
+        auto [found, fresh] = last_endings_.try_emplace(key);
+        last_endings& e = found->second;
+        if (!fresh) return e;  // worked out, or being worked out: a loop, walked one by one
+        spend();
+        const std::array<double, cr::slot_count + 1> share = shares(a.w);
+        auto q = [&share](int slot) { return share[static_cast<std::size_t>(slot)]; };
+        const cr::weights settles = key.cristal && q(8) > 0 ? rescaled(a.w) : a.w;
+        const bool repeats = key.cristal && q(8) > 0 && settles == a.w;
+        if (repeats && q(8) > settling) return e;
+        e.working = true;
+        const double times = repeats ? 1 / (1 - q(8)) : 1;
+        bool settled = true;
+        auto follow = [&](const attempt& next, double chance) {
+            if (mass * chance < rare_) {
+                e.left_out += chance;
                 return;
             }
-            chances again;
-            for (const auto& [w, p] : live) step(w, p, 1.0, again, out);
-            work_ += static_cast<long>(live.size());
-            std::erase_if(again, [&](const auto& state) {
-                if (state.second >= rare_) return false;
-                out[{ending::left_out, 0, {}}] += state.second;
-                return true;
-            });
-            live = std::move(again);
+            const last_endings& later = endings_of(next, mass * chance);
+            if (!later.settled || later.working) {
+                settled = false;
+                return;
+            }
+            for (std::size_t t = 0; t < later.p.size(); ++t) e.p[t] += chance * later.p[t];
+            e.left_out += chance * later.left_out;
+        };
+        e.p[0] += times * (q(cr::slot_count) + q(0));
+        for (int r = 1; r <= 6; ++r) {
+            if (q(r) == 0) continue;
+            if (!key.exhausted(r)) {
+                e.p[static_cast<std::size_t>(r)] += times * q(r);
+                continue;
+            }
+            attempt closed = key;
+            closed.w[static_cast<std::size_t>(r)] = 0;
+            closed.w = rescaled(closed.w);
+            follow(closed, times * q(r));
         }
-        for (const auto& [w, p] : live) out[{ending::plain, 0, leaves(w, nullptr)}] += p;  // gave up
+        e.p[7] += times * q(7);
+        if (!key.cristal) {
+            e.p[8] += times * q(8);
+        } else if (q(8) > 0 && !repeats) {
+            attempt again = key;  // the next attempt rescales the same weights once more
+            again.w = settles;
+            follow(again, times * q(8));
+        }
+        e.p[9] += times * q(9);
+        e.settled = settled;
+        e.working = false;
+        return e;
     }
 
-    // Whether every live state can only be re-rolled back into itself: no exhausted rarity keeps a
-    // weight, and a crystal re-roll leaves the weights as they are.
-    bool only_repeats_itself(const chances& live) const {
-        for (const auto& [w, p] : live) {
-            for (int r = 1; r <= 6; ++r)
-                if (is_exhausted(r) && w[static_cast<std::size_t>(r)] > 0) return false;
-            if (cristal_ && w[8] > 0 && rescaled(w) != w) return false;
+    void one_roll(chests generation, chests& next_roll) {
+        for (int made = 0; made < cr::max_attempts && !generation.empty(); ++made) {
+            chests again;
+            for (const auto& [a, held] : generation) {
+                const double p = held.total();
+                if (p < rare_) {
+                    left_out_ += p;
+                    continue;
+                }
+                spend();
+                step(a, held, cr::max_attempts - made, again, next_roll);
+            }
+            generation = std::move(again);
         }
-        return true;
-    }
-
-    // The attempts left are all the same attempt: with re-roll chance a, an outcome of chance x
-    // comes with x (1 + a + ... + a^(n-1)), and a^n of the roll re-rolls to its end and yields nothing.
-    void finish_as_series(const chances& live, int attempts_left, outcomes& out) const {
-        for (const auto& [w, p] : live) {
-            const double a = repeats(w);
-            const double all_again = std::pow(a, attempts_left);
-            const double times = a < 1 ? (1 - all_again) / (1 - a) : attempts_left;
-            chances again;  // back to `w` alone, summed in `times`
-            step(w, p, times, again, out);
-            if (all_again > 0) out[{ending::plain, 0, leaves(w, nullptr)}] += p * all_again;
+        // Still re-rolling after the last attempt: the roll yields nothing and changes nothing.
+        for (const auto& [a, held] : generation) {
+            attempt unchanged = a;
+            unchanged.w = rescaled(a.w);
+            ended_roll(unchanged, held, 1, next_roll);
         }
     }
 
-    bool cristal_;
-    unsigned exhausted_;  // bit r: no hero of rarity r left for this chest
-    bool last_;
-    double rare_;
-    long& work_;
+    // One attempt worked out. Every way is followed while the work stays within the share of the
+    // budget of the rolls made so far; past it, ways reached by less than 1e-10 of all chests are left
+    // out (their share counted in `left_out`), and ten times likelier ones for each further sixteenth
+    // of the budget. The closed rarities of a player owning most heroes meet in any order in every
+    // roll, and the truncating rescale keeps nearly every order's weights apart: following every way
+    // would take millions of attempts.
+    void spend() {
+        if (++work_ <= mark_) return;
+        rare_ = rare_ == 0 ? 1e-10 : rare_ * 10;
+        mark_ += budget_ / 16;
+    }
+
+    // How the budget is shared among the rolls, cumulative: the first rolls' chests are few, the last
+    // roll's many.
+    static constexpr std::array<long, cr::bonus_rolls> roll_share{1, 2, 8};
+
+    // One attempt made by the chests `held` from `a`, with `attempts_left` of the roll's bound.
+    void step(const attempt& a, const holdings& held, int attempts_left, chests& again, chests& next_roll) {
+        const std::array<double, cr::slot_count + 1> share = shares(a.w);
+        auto q = [&share](int slot) { return share[static_cast<std::size_t>(slot)]; };
+        bool closes = false;
+        for (int r = 1; r <= 6; ++r) closes = closes || (q(r) > 0 && a.exhausted(r));
+        const cr::weights settles = a.cristal && q(8) > 0 ? rescaled(a.w) : a.w;
+        const bool repeats = a.cristal && q(8) > 0 && settles == a.w;
+        attempt unchanged = a;  // a roll that changes nothing: the next one rescales the same weights
+        if (!last_) unchanged.w = rescaled(a.w);
+        // The attempt's own repeats: coming back with chance x, it is made (1 - x^n) / (1 - x) times in
+        // the n attempts left, and x^n of the chests are still re-rolling at the bound. Where other
+        // re-rolls leave it too and x is high, the repeats are followed attempt by attempt instead.
+        double made = 1;
+        if (repeats && (!closes || q(8) <= settling)) {
+            const double all_again = std::pow(q(8), attempts_left);
+            made = (1 - all_again) / (1 - q(8));
+            if (all_again > 0) ended_roll(unchanged, held, all_again, next_roll);
+        } else if (repeats) {
+            follow(again, a, held, q(8));
+        }
+        // Past the last threshold: the roll is used and nothing changes.
+        if (q(cr::slot_count) > 0) ended_roll(unchanged, held, made * q(cr::slot_count), next_roll);
+        if (q(0) > 0)  // nothing: the chest's other rolls are dropped
+            for (const auto& [h, p] : held) ends_[h] += p * made * q(0);
+        // Every hero found leaves the same weights, and so do crystals and power: each worked out once.
+        std::optional<cr::weights> after_hero, after_found;
+        auto adjusted = [this](std::optional<cr::weights>& once, const cr::weights& w,
+                               int (*group)(cr::weights&)) {
+            if (!once && !last_) {
+                once = w;
+                group(*once);
+                *once = rescaled(*once);
+            }
+            return once ? *once : w;
+        };
+        for (int r = 1; r <= 6; ++r) {
+            if (q(r) == 0) continue;
+            attempt next = a;
+            if (a.exhausted(r)) {
+                // The rarity is closed until an adjustment group opens it again, and the roll is made again.
+                next.w[static_cast<std::size_t>(r)] = 0;
+                next.w = rescaled(next.w);
+                follow(again, next, held, made * q(r));
+                continue;
+            }
+            --next.left[static_cast<std::size_t>(r)];
+            next.w = adjusted(after_hero, a.w, cr::apply_hero_found);
+            ended_roll(next, held, made * q(r), next_roll, gained_by(r));
+        }
+        if (q(7) > 0) ended_roll(unchanged, held, made * q(7), next_roll, token_bit);
+        if (q(8) > 0 && !a.cristal) {
+            attempt next = a;
+            next.cristal = true;
+            next.w = adjusted(after_found, a.w, cr::apply_found);
+            ended_roll(next, held, made * q(8), next_roll, cristal_bit);
+        } else if (q(8) > 0 && !repeats) {
+            attempt next = a;  // the next attempt rescales the same weights once more
+            next.w = settles;
+            follow(again, next, held, made * q(8));
+        }
+        if (q(9) > 0) {
+            attempt next = a;
+            next.w = adjusted(after_found, a.w, cr::apply_found);
+            ended_roll(next, held, made * q(9), next_roll, 0, true);
+        }
+    }
+
+    // The chests `held`, scaled by `p`, ended the roll and make the next roll's first attempt `next`
+    // (its weights already adjusted and rescaled), adding `gained` (and with `power`, one power outcome).
+    void ended_roll(const attempt& next, const holdings& held, double p, chests& next_roll,
+                    holding gained = 0, bool power = false) {
+        if (last_) {
+            for (const auto& [h, q] : held) {
+                const holding with = static_cast<holding>(h | gained);
+                ends_[power ? with_power(with) : with] += q * p;
+            }
+            return;
+        }
+        follow(next_roll, next, held, p, gained, power);
+    }
+
+    // The chests `held`, scaled by `p`, go on to attempt `next` in `to`, unless that way is too rare:
+    // left out before it is made, it costs nothing.
+    void follow(chests& to, const attempt& next, const holdings& held, double p, holding gained = 0,
+                bool power = false) {
+        if (const double share = held.total() * p; share < rare_) {
+            left_out_ += share;
+            return;
+        }
+        to[next].add(held, p, gained, power);
+    }
+
+    long budget_;
+    long mark_ = 0;
+    double rare_ = 0;
+    long work_ = 0;
+    bool last_ = false;
+    double left_out_ = 0;
+    std::vector<double> ends_;
+    std::unordered_map<attempt, last_endings, attempt_hash>
+        last_endings_;  // its elements stay put as it grows
 };
-
-// A chest between two bonus rolls: what it holds so far and the weights of the next roll.
-struct chest_state {
-    cr::weights w{};
-    std::array<int, 7> candidates{};  // heroes of each rarity this chest can still give
-    bool cristal = false;             // the chest holds its one crystal item
-    unsigned mask = 0;                // hero rarities (bit r), tokens, bonus crystals
-    int power_outcomes = 0;           // bonus power outcomes, each a bonus item unless it merges
-    auto operator<=>(const chest_state&) const = default;
-};
-
-enum bit : unsigned { token_bit = 1u << 7, cristal_bit = 1u << 8 };
 
 // What the main draws leave for the bonus part: whether they gave the crystal item, and the chance of
 // each count of distinct heroes holding main power (a bonus power item for one of those merges).
 using distinct_heroes = std::vector<double>;
-
-// The eleven figures: nothing, hero 1..6, tokens, crystals, power, new hero.
-using figures = std::array<double, 11>;
-
-class chest_walk {
-  public:
-    chest_walk(int owned_count, double rare) : n_(owned_count), rare_(rare) {}
-
-    // The chance of the ways left out as rarer than `rare`; every figure is short by at most this.
-    double left_out() const { return left_out_; }
-    bool over_budget() const { return work_ > work_budget; }
-
-    // The figures of the bonus part from `start`, given the main draws' distinct heroes.
-    figures from(const chest_state& start, const distinct_heroes& main_power) {
-        std::map<std::pair<unsigned, int>, double> ends;  // (mask, power outcomes) of finished chests
-        std::map<chest_state, double> level{{start, 1.0}};
-        for (int roll = 0; roll < cr::bonus_rolls; ++roll) {
-            std::map<chest_state, double> next;
-            for (const auto& [s, p] : level) {
-                if (over_budget()) return {};
-                for (const auto& [o, q] : outcomes_of(s, roll + 1 == cr::bonus_rolls)) {
-                    chest_state t = s;
-                    t.w = o.next;
-                    switch (o.how) {
-                        case ending::plain:
-                            break;
-                        case ending::empty:  // the chest's other bonus rolls are dropped
-                            ends[{t.mask, t.power_outcomes}] += p * q;
-                            continue;
-                        case ending::left_out:
-                            left_out_ += p * q;
-                            continue;
-                        case ending::hero:
-                            --t.candidates[static_cast<std::size_t>(o.rarity)];
-                            t.mask |= 1u << o.rarity;
-                            break;
-                        case ending::tokens:
-                            t.mask |= token_bit;
-                            break;
-                        case ending::cristals:
-                            t.cristal = true;
-                            t.mask |= cristal_bit;
-                            break;
-                        case ending::power:
-                            ++t.power_outcomes;
-                            break;
-                    }
-                    if (roll + 1 == cr::bonus_rolls)
-                        ends[{t.mask, t.power_outcomes}] += p * q;
-                    else
-                        next[t] += p * q;
-                }
-            }
-            // A way the chest goes with a chance below `rare` is left out, and its chance counted.
-            for (auto it = next.begin(); it != next.end();)
-                if (it->second < rare_) {
-                    left_out_ += it->second;
-                    it = next.erase(it);
-                } else {
-                    ++it;
-                }
-            level = std::move(next);
-        }
-        figures f{};
-        for (const auto& [end, p] : ends) add(f, end.first, end.second, main_power, p);
-        return f;
-    }
-
-  private:
-    struct roll_key {
-        cr::weights w;
-        bool cristal;
-        unsigned exhausted;
-        bool last;
-        auto operator<=>(const roll_key&) const = default;
-    };
-
-    const outcomes& outcomes_of(const chest_state& s, bool last) {
-        unsigned exhausted = 0;
-        for (int r = 1; r <= 6; ++r)
-            if (s.candidates[static_cast<std::size_t>(r)] == 0) exhausted |= 1u << r;
-        const roll_key k{s.w, s.cristal, exhausted, last};
-        auto it = rolls_.find(k);
-        if (it == rolls_.end())
-            it = rolls_.emplace(k, bonus_roll(s.cristal, exhausted, last, rare_, work_).from(s.w)).first;
-        return it->second;
-    }
-
-    void add(figures& f, unsigned mask, int power_outcomes, const distinct_heroes& main_power, double p) const {
-        bool any_hero = false;
-        for (int r = 1; r <= 6; ++r)
-            if (mask & (1u << r)) {
-                f[static_cast<std::size_t>(r)] += p;
-                any_hero = true;
-            }
-        if (any_hero) f[10] += p;
-        if (mask & token_bit) f[7] += p;
-        if (mask & cristal_bit) f[8] += p;
-        // Each power outcome goes to an owned hero drawn at random; it is a bonus item unless that
-        // hero already has main power. Without any owned hero it is no item at all.
-        double all_merged = 1;
-        if (power_outcomes > 0 && n_ > 0) {
-            all_merged = 0;
-            for (std::size_t m = 0; m < main_power.size(); ++m)
-                all_merged += main_power[m] * std::pow(static_cast<double>(m) / n_, power_outcomes);
-            f[9] += p * (1 - all_merged);
-        }
-        if (mask == 0) f[0] += p * all_merged;
-    }
-
-    int n_;
-    double rare_;
-    double left_out_ = 0;
-    long work_ = 0;
-    std::map<roll_key, outcomes> rolls_;  // the same roll from the same weights comes up again and again
-};
 
 // The main draws: each is the crystal item (0..34 of 0..100, while the chest has none) or power for
 // an owned hero drawn at random. Answers, for the chest without and with its crystal item, the chance
@@ -402,50 +453,76 @@ std::array<distinct_heroes, 2> main_draws(int n, std::array<double, 2>& chance) 
     return at;
 }
 
+// The eleven figures: nothing, hero 1..6, tokens, crystals, power, new hero.
+using figures = std::array<double, 11>;
+
+// Adds the chests that ended holding `h` (a share `p` of all) to the figures. Each power outcome went to
+// an owned hero drawn at random; it is a bonus item unless that hero already has main power. Without
+// any owned hero it is no item at all.
+void add(figures& f, holding h, double p, int owned, const distinct_heroes& main_power) {
+    bool any_hero = false;
+    for (int r = 1; r <= 6; ++r)
+        if (h & (1u << r)) {
+            f[static_cast<std::size_t>(r)] += p;
+            any_hero = true;
+        }
+    if (any_hero) f[10] += p;
+    if (h & token_bit) f[7] += p;
+    if (h & cristal_bit) f[8] += p;
+    double all_merged = 1;
+    const int powers = power_outcomes(h);
+    if (powers > 0 && owned > 0) {
+        all_merged = 0;
+        for (std::size_t m = 0; m < main_power.size(); ++m)
+            all_merged += main_power[m] * std::pow(static_cast<double>(m) / owned, powers);
+        f[9] += p * (1 - all_merged);
+    }
+    if ((h & bonus_items) == 0) f[0] += p * all_merged;
+}
+
+// Attempts worked out following every way, about 4 ms: a player with a rarity or two used up needs
+// up to some 17000, one owning every hero millions.
+constexpr long work_budget = 20000;
+
 }  // namespace
 
 odds compute(int kind, std::span<const std::int32_t> stored_weights, std::span<const Hero> owned,
              std::span<const Hero> table) {
     odds out;
     if (kind < 0 || kind >= cr::chest_kinds) return out;
-    chest_state start;
+    attempt start;
     start.w = rescaled(cr::from_profile(stored_weights));
     for (const Hero& h : table) {
         if (h.chest_n != kind || h.rarity < 1 || h.rarity > 6 || h.id > cr::last_chest_hero_id) continue;
         const bool is_owned =
             std::any_of(owned.begin(), owned.end(), [&](const Hero& o) { return o.id == h.id; });
-        if (!is_owned) ++start.candidates[static_cast<std::size_t>(h.rarity)];
+        std::uint8_t& left = start.left[static_cast<std::size_t>(h.rarity)];
+        if (!is_owned && left < cr::bonus_rolls) ++left;  // more than the rolls can take makes no difference
     }
     const int n = static_cast<int>(owned.size());
     std::array<double, 2> chance{};
-    const auto power = main_draws(n, chance);
-    // Every way first. Where that outgrows the budget, again leaving out the ways rarer than 1e-9 of
-    // all chests, then 1e-7, ...: each figure is then short of the true one by at most `left_out`,
-    // far below the 0.01% the card shows.
-    for (const double rare : {1e-15, 1e-9, 1e-7, 1e-5, 1e-3}) {
-        chest_walk walk(n, rare);
-        figures all{};
-        double left_out = 0;
-        for (int c = 0; c < 2 && !walk.over_budget(); ++c) {
-            const double pc = chance[static_cast<std::size_t>(c)];
-            if (pc == 0) continue;
-            chest_state s = start;
-            s.cristal = c == 1;
-            const double before = walk.left_out();
-            const figures f = walk.from(s, power[static_cast<std::size_t>(c)]);
-            for (std::size_t i = 0; i < all.size(); ++i) all[i] += f[i] * pc;
-            left_out += (walk.left_out() - before) * pc;
-        }
-        if (walk.over_budget() && rare < 1e-3) continue;
-        out.nothing = all[0];
-        for (int r = 1; r <= 6; ++r) out.hero[static_cast<std::size_t>(r)] = all[static_cast<std::size_t>(r)];
-        out.tokens = all[7];
-        out.cristals = all[8];
-        out.power = all[9];
-        out.new_hero = all[10];
-        out.left_out = left_out;
-        break;
+    const std::array<distinct_heroes, 2> power = main_draws(n, chance);
+    chests first;
+    for (int c = 0; c < 2; ++c) {
+        if (chance[static_cast<std::size_t>(c)] == 0) continue;
+        attempt a = start;
+        a.cristal = c == 1;
+        first[a].add(c == 1 ? main_cristal_bit : 0, chance[static_cast<std::size_t>(c)]);
     }
+    chest_walk walk(work_budget);
+    walk.run(first);
+    figures all{};
+    for (std::size_t h = 0; h < holdings_count; ++h) {
+        const double p = walk.ended(static_cast<holding>(h));
+        if (p > 0) add(all, static_cast<holding>(h), p, n, power[(h & main_cristal_bit) ? 1 : 0]);
+    }
+    out.nothing = all[0];
+    for (int r = 1; r <= 6; ++r) out.hero[static_cast<std::size_t>(r)] = all[static_cast<std::size_t>(r)];
+    out.tokens = all[7];
+    out.cristals = all[8];
+    out.power = all[9];
+    out.new_hero = all[10];
+    out.left_out = walk.left_out();
     return out;
 }
 

@@ -2,6 +2,7 @@
 // chest_roll from the same profile, and an exact enumeration of every way the draws can go.
 #include <gtest/gtest.h>
 
+#include <bitset>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -28,6 +29,7 @@ struct profile {
     std::vector<int> owned;
     std::vector<std::int32_t> weights;  // empty: the base weights
     bool enumerable = true;             // few enough ways to go for the draw-by-draw enumeration
+    bool every_way = true;              // the odds follow every way, leaving nothing out
 };
 
 std::vector<Hero> heroes_of(const std::vector<int>& ids) {
@@ -96,8 +98,11 @@ const std::vector<profile>& profiles() {
         std::vector<int> some{0, 12};
         const std::vector<int> r4 = pool(4, 4);
         for (std::size_t i = 1; i < r4.size(); ++i) some.push_back(r4[i]);
-        p.push_back(
-            {"crystals and one hero left", 4, some, {20000, 500, 500, 500, 30000, 0, 0, 6000, 30000, 12000}, false});
+        p.push_back({"crystals and one hero left",
+                     4,
+                     some,
+                     {20000, 500, 500, 500, 30000, 0, 0, 6000, 30000, 12000},
+                     false});
         // The chest puts unusable weights back to the base before its first roll.
         p.push_back({"all weights zero", 3, {0, 5}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}});
         p.push_back({"one weight only", 2, {0, 4, 9}, {0, 0, 0, 0, 0, 0, 40, 0, 0, 0}});
@@ -108,8 +113,13 @@ const std::vector<profile>& profiles() {
         // No hero left in any rarity: every hero slot that comes up closes and is rolled again.
         std::vector<int> all;
         for (const Hero& h : Resources_load::list_hero) all.push_back(h.id);
-        p.push_back({"every hero owned", 3, all, {}, false});
-        p.push_back({"every hero owned, weight on heroes only", 3, all, {0, 1, 1, 1, 1, 1, 1, 0, 0, 0}, false});
+        p.push_back({"every hero owned", 3, all, {}, false, false});
+        p.push_back({"every hero owned, weight on heroes only",
+                     3,
+                     all,
+                     {0, 1, 1, 1, 1, 1, 1, 0, 0, 0},
+                     false,
+                     false});
         // A damaged profile with no hero at all: power has no one to go to.
         p.push_back({"nothing owned", 0, {}, {30000, 9000, 4000, 2000, 1000, 500, 300, 5000, 8000, 40000}});
         return p;
@@ -132,12 +142,14 @@ TEST_F(chest_odds_test, the_figures_match_many_seeded_chests_rolled_from_the_sam
         share(seen.nothing), share(seen.tokens), share(seen.cristals), share(seen.power),
             share(seen.new_hero);
         for (double& h : seen.hero) share(h);
+        if (p.every_way)
+            EXPECT_EQ(shown.left_out, 0);
+        else
+            EXPECT_LT(shown.left_out, 5e-4);
         // Within 4.5 standard errors of a share of `chests` draws, and what the odds left out as too
         // rare to follow (a figure is short by at most that).
-        EXPECT_LT(shown.left_out, 2e-3);
-        expect_close(shown, seen, [&](double q) {
-            return 4.5 * std::sqrt(q * (1 - q) / chests) + 1e-4 + shown.left_out;
-        });
+        expect_close(shown, seen,
+                     [&](double q) { return 4.5 * std::sqrt(q * (1 - q) / chests) + 1e-4 + shown.left_out; });
     }
 }
 
@@ -152,8 +164,10 @@ class enumeration {
     void run(const cr::weights& w) { walk_main(0, {}, false, w, 1.0); }
 
   private:
+    using ids = std::bitset<128>;  // hero ids
     struct chest {
-        std::set<int> main, bonus, heroes;
+        ids main, bonus, heroes;
+        std::bitset<7> rarities;  // of the new heroes
         bool cristal = false, cristal_bonus = false, tokens = false;
     };
 
@@ -171,7 +185,8 @@ class enumeration {
         if (owned_.empty()) walk_main(draw + 1, c, false, w, p * power);
         for (const Hero& h : owned_) {
             chest next = c;
-            if (!next.bonus.count(h.id)) next.main.insert(h.id);
+            if (!next.bonus.test(static_cast<std::size_t>(h.id)))
+                next.main.set(static_cast<std::size_t>(h.id));
             walk_main(draw + 1, next, false, w, p * power / static_cast<double>(owned_.size()));
         }
     }
@@ -203,7 +218,7 @@ class enumeration {
             std::vector<int> can;
             for (const Hero& h : Resources_load::list_hero)
                 if (h.chest_n == kind_ && h.rarity == slot && h.id <= cr::last_chest_hero_id && !owns(h.id) &&
-                    !c.heroes.count(h.id))
+                    !c.heroes.test(static_cast<std::size_t>(h.id)))
                     can.push_back(h.id);
             if (can.empty()) {
                 w[static_cast<std::size_t>(slot)] = 0;
@@ -212,7 +227,8 @@ class enumeration {
             cr::apply_hero_found(w);
             for (int id : can) {
                 chest next = c;
-                next.heroes.insert(id);
+                next.heroes.set(static_cast<std::size_t>(id));
+                next.rarities.set(static_cast<std::size_t>(slot));
                 bonus(next, w, left - 1, 0, p / static_cast<double>(can.size()));
             }
             return;
@@ -231,21 +247,20 @@ class enumeration {
         if (owned_.empty()) bonus(c, w, left - 1, 0, p);
         for (const Hero& h : owned_) {
             chest next = c;
-            if (!next.main.count(h.id)) next.bonus.insert(h.id);
+            if (!next.main.test(static_cast<std::size_t>(h.id)))
+                next.bonus.set(static_cast<std::size_t>(h.id));
             bonus(next, w, left - 1, 0, p / static_cast<double>(owned_.size()));
         }
     }
 
     void end(const chest& c, double p) {
-        std::set<int> rarities;
-        for (int id : c.heroes)
-            rarities.insert(Resources_load::list_hero[static_cast<std::size_t>(id)].rarity);
-        for (int r : rarities) out.hero[static_cast<std::size_t>(r)] += p;
-        if (!c.heroes.empty()) out.new_hero += p;
+        for (std::size_t r = 1; r < c.rarities.size(); ++r)
+            if (c.rarities.test(r)) out.hero[r] += p;
+        if (c.heroes.any()) out.new_hero += p;
         if (c.tokens) out.tokens += p;
         if (c.cristal_bonus) out.cristals += p;
-        if (!c.bonus.empty()) out.power += p;
-        if (c.heroes.empty() && !c.tokens && !c.cristal_bonus && c.bonus.empty()) out.nothing += p;
+        if (c.bonus.any()) out.power += p;
+        if (c.heroes.none() && !c.tokens && !c.cristal_bonus && c.bonus.none()) out.nothing += p;
     }
 
     bool owns(int id) const {
