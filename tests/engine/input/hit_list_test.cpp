@@ -106,38 +106,41 @@ TEST_F(hit_list_test, finds_what_the_plain_definition_finds_before_and_after_cha
     });
     expect_same_everywhere("as built");
 
-    // Shown, hidden, re-ordered, re-parented, made scroll lists and destroyed, with no frame between:
-    // the changes count at once.
-    for (engine::game_object* o : made) {
-        if (chance(0.1f)) o->set_active(!o->active_self());
-        if (chance(0.05f)) o->set_as_last_sibling();
-        if (chance(0.04f)) o->add_component<engine::ui::scroll_rect>();
-        if (engine::game_object* to = made[random() % made.size()]; chance(0.05f) && !holds(*o, *to))
-            o->set_parent(to);
-    }
-    expect_same_everywhere("after the tree changed");
-    for (engine::game_object* o : made)
-        if (chance(0.05f)) o->add_child("late").add_component<engine::ui::button>();
-    run_frames(1);  // some objects are destroyed at the frame's end
-    for (std::size_t i = 0; i < made.size(); i += 23) made[i]->destroy();
-    run_frames(1);
-    made.clear();
-    gather(*rt.scenes().current()->roots().front());
-    expect_same_everywhere("after objects were added and destroyed");
+    // Rounds of both kinds of change: what a frame's hooks and handlers do to the tree counts at once;
+    // what tweens and game code do to places counts from the end of the frame.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(testing::Message() << "round " << round);
+        // Shown, hidden, re-ordered, re-parented, made scroll lists, with no frame between.
+        for (engine::game_object* o : made) {
+            if (chance(0.1f)) o->set_active(!o->active_self());
+            if (chance(0.05f)) o->set_as_last_sibling();
+            if (chance(0.04f)) o->add_component<engine::ui::scroll_rect>();
+            if (engine::game_object* to = made[random() % made.size()]; chance(0.05f) && !holds(*o, *to))
+                o->set_parent(to);
+        }
+        expect_same_everywhere("after the tree changed");
+        for (engine::game_object* o : made)
+            if (chance(0.05f)) o->add_child("late").add_component<engine::ui::button>();
+        for (std::size_t i = static_cast<std::size_t>(round); i < made.size(); i += 23) made[i]->destroy();
+        run_frames(1);  // the destroyed go at the frame's end
+        made.clear();
+        gather(*rt.scenes().current()->roots().front());
+        expect_same_everywhere("after objects were added and destroyed");
 
-    // Moved, turned and scaled without the tree knowing, as tweens and game code do during a frame:
-    // nothing of the old places is kept once it ends. The raycast flags count at once.
-    for (engine::game_object* o : made) {
-        if (chance(0.3f)) o->position = {draw(-100, 100), draw(-100, 100), 0};
-        if (chance(0.03f)) o->rotation = draw(-90, 90);
-        if (chance(0.03f)) o->scale = {draw(0.3f, 2), draw(0.3f, 2)};
-        if (chance(0.1f)) o->layout.size = {draw(10, 160), draw(10, 160)};
+        // Moved, turned and scaled without the tree knowing: nothing of the old places is kept once
+        // the frame ends. The raycast flags count at once.
+        for (engine::game_object* o : made) {
+            if (chance(0.3f)) o->position = {draw(-100, 100), draw(-100, 100), 0};
+            if (chance(0.03f)) o->rotation = draw(-90, 90);
+            if (chance(0.03f)) o->scale = {draw(0.3f, 2), draw(0.3f, 2)};
+            if (chance(0.1f)) o->layout.size = {draw(10, 160), draw(10, 160)};
+        }
+        run_frames(1);
+        for (engine::game_object* o : made)
+            if (auto* img = o->get_component<engine::ui::image>(); img && chance(0.2f))
+                img->raycast_target = !img->raycast_target;
+        expect_same_everywhere("after the objects moved");
     }
-    run_frames(1);
-    for (engine::game_object* o : made)
-        if (auto* img = o->get_component<engine::ui::image>(); img && chance(0.2f))
-            img->raycast_target = !img->raycast_target;
-    expect_same_everywhere("after the objects moved");
 }
 
 }  // namespace

@@ -120,6 +120,22 @@ TEST_F(interface_index_test, what_a_click_shows_or_hides_counts_for_the_next_pre
     EXPECT_EQ(opened, 1);
 }
 
+// The entry is told first, then its parent becomes a list: the list's clip still holds for it.
+TEST_F(interface_index_test, an_object_that_becomes_a_list_clips_what_was_shown_in_it_just_before) {
+    engine::game_object *view = nullptr, *entry = nullptr;
+    open_scene([&](engine::scene& s) {
+        view = &box(canvas(s), "view", {0, 0, 400, 400});
+        entry = &box(*view, "Entry.Tap", {0, 300, 400, 400});  // half below the view
+        entry->add_component<engine::ui::button>();
+        entry->set_active(false);
+    });
+    EXPECT_EQ(under({100, 350}), "view");
+    entry->set_active(true);
+    view->add_component<engine::ui::scroll_rect>().content = entry;
+    EXPECT_EQ(under({100, 350}), "Entry.Tap");
+    EXPECT_EQ(under({100, 600}), "Canvas");
+}
+
 TEST_F(interface_index_test, objects_reaching_past_the_canvas_are_found_up_to_its_edges_and_not_beyond) {
     open_scene([&](engine::scene& s) {
         auto& root = s.create("Canvas");
