@@ -1,4 +1,5 @@
-// The shapes every menu panel is made of: a full-screen panel with its title, a dimmed overlay card.
+// The shapes every menu panel is made of: a full-screen panel with its title, a dimmed overlay card,
+// the lists.
 #include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
 
@@ -18,6 +19,21 @@ engine::game_object& full_screen_panel(menu_context& menu, const std::string& na
     panel.set_active(false);
     if (!title_key.empty()) panel_title(panel, "Title", title_key);
     return panel;
+}
+
+list_parts sideways_list(engine::game_object& view, const std::string& content_name, float width) {
+    scene_kit::image(view, "UI/Panel_lilac", {1, 1, 1, 0.6f});
+    auto& scroll = view.add_component<engine::ui::scroll_rect>();
+    scroll.horizontal = true;
+    scroll.vertical = false;
+    engine::game_object& content = view.add_child(content_name);
+    content.is_interface = true;
+    content.layout.anchor_min = {0, 0};
+    content.layout.anchor_max = {0, 1};
+    content.layout.pivot = {0, 0};
+    content.layout.size = {width, 0};
+    scroll.content = &content;
+    return {scroll, content};
 }
 
 engine::ui::scroll_bar& side_scroll_bar(engine::game_object& view, engine::ui::scroll_rect& scroll) {

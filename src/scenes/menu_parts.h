@@ -45,6 +45,14 @@ engine::game_object& build_player_card(menu_context& menu);
 // The first object called `name` below `root`, depth first (a button to put a badge on).
 engine::game_object* find_below(engine::game_object& root, const std::string& name);
 
+// `view` made a list that scrolls sideways, on the menu lists' translucent lilac: its content, called
+// `content_name`, is `width` wide and as high as the view.
+struct list_parts {
+    engine::ui::scroll_rect& scroll;
+    engine::game_object& content;
+};
+list_parts sideways_list(engine::game_object& view, const std::string& content_name, float width);
+
 // A scroll bar along the right edge of a scroll list, drawn slim, set by the list's Scroll_open.
 engine::ui::scroll_bar& side_scroll_bar(engine::game_object& view, engine::ui::scroll_rect& scroll);
 

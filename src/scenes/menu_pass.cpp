@@ -185,17 +185,9 @@ engine::game_object& build_pass_panel(menu_context& menu) {
 
     // The track.
     engine::game_object& track = scene_kit::filled(panel, "reward_panel", 30, 800, 30, 40);
-    scene_kit::image(track, "UI/Panel_lilac", {1, 1, 1, 0.6f});
-    auto& scroll = track.add_component<engine::ui::scroll_rect>();
-    scroll.horizontal = true;
-    scroll.vertical = false;
-    engine::game_object& content = track.add_child("Track");
-    content.is_interface = true;
-    content.layout.anchor_min = {0, 0};
-    content.layout.anchor_max = {0, 1};
-    content.layout.pivot = {0, 0};
-    content.layout.size = {content_width, 0};
-    scroll.content = &content;
+    const list_parts list = sideways_list(track, "Track", content_width);
+    engine::ui::scroll_rect& scroll = list.scroll;
+    engine::game_object& content = list.content;
     segments(content, "line_active_mass", free_row_y, pass.line_active_mass);
     segments(content, "n_line_active_mass", paid_row_y, pass.n_line_active_mass);
     // Read and checked with the other tables at start: a damaged season never gets this far.

@@ -227,17 +227,9 @@ engine::game_object& build_shop_panel(menu_context& menu) {
 
     engine::game_object& view =
         scene_kit::filled(panel, "Shop_list", list_side, list_top, list_side, list_bottom);
-    scene_kit::image(view, "UI/Panel_lilac", {1, 1, 1, 0.6f});
-    auto& scroll = view.add_component<engine::ui::scroll_rect>();
-    scroll.horizontal = true;
-    scroll.vertical = false;
-    engine::game_object& content = view.add_child("Shop_content");
-    content.is_interface = true;
-    content.layout.anchor_min = {0, 0};
-    content.layout.anchor_max = {0, 1};
-    content.layout.pivot = {0, 0};
-    content.layout.size = {content_width, 0};
-    scroll.content = &content;
+    const list_parts list = sideways_list(view, "Shop_content", content_width);
+    engine::ui::scroll_rect& scroll = list.scroll;
+    engine::game_object& content = list.content;
 
     free_card(shop, content);
     for (int kind = 0; kind < sc::chest_kinds; ++kind) chest_card(shop, content, kind);

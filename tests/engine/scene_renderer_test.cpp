@@ -120,6 +120,31 @@ TEST_F(scene_renderer_test, a_scroll_list_clips_its_content_to_its_rectangle) {
     EXPECT_EQ(frame.at(150, 310), black);
 }
 
+TEST_F(scene_renderer_test, a_list_cell_outside_the_view_is_not_rendered_until_it_scrolls_in) {
+    engine::game_object* content = nullptr;
+    open_scene([&content](engine::scene& s) {
+        auto& view = box(canvas(s), "view", {100, 100, 400, 200}, {0, 0, 0, 0});
+        auto& list = view.add_component<engine::ui::scroll_rect>();
+        content = &box(view, "content", {0, 0, 1600, 200}, {0, 0, 0, 0});
+        list.content = content;
+        auto& far = box(*content, "far", {1000, 20, 300, 160}, {0, 0, 1, 1});
+        auto& label = far.add_child("far_t");
+        engine::ui::stretch(label);
+        label.add_component<engine::ui::text>("Far").size = 80;
+    });
+    frame.draw(rt);
+    auto* drawing = frame.backend().renderer();
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->texts().renders(), 0);
+    EXPECT_EQ(frame.count_not(black, 0, 0, 1080, 1920), 0);
+    content->layout.position.x -= 900;  // the cell now stands at 200..500 of the canvas, in the view
+    frame.draw(rt);
+    EXPECT_EQ(drawing->texts().renders(), 1);
+    EXPECT_GT(frame.count_not(blue, 200, 120, 300, 160, 40), 500);  // the letters over the blue cell
+    EXPECT_EQ(frame.at(260, 110), black);
+    EXPECT_EQ(frame.at(210, 170), blue);
+}
+
 TEST_F(scene_renderer_test, a_button_darkens_its_image_when_pressed_or_disabled_unless_it_has_pictures) {
     engine::ui::button *pressed = nullptr, *disabled = nullptr, *pictured = nullptr;
     open_scene([&](engine::scene& s) {

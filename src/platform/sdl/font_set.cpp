@@ -32,7 +32,7 @@ font_set::font_set(std::string dir) : dir_(std::move(dir)) {
 
 font_set::~font_set() {
     for (slot& s : slots_)
-        if (s.font) TTF_CloseFont(s.font);
+        if (s.font) TTF_CloseFont(s.font);  // before the files they read go
 }
 
 TTF_Font* font_set::at(face f, bool bold, int pixels, int outline) {
@@ -41,7 +41,14 @@ TTF_Font* font_set::at(face f, bool bold, int pixels, int outline) {
     slot& s = slots_[family * 2 + (outline > 0 ? 1 : 0)];
     if (!s.font) {
         const std::string file = dir_ + file_of(f, bold);
-        s.font = TTF_OpenFontIndex(file.c_str(), pixels, f == face::cjk ? korean_face : 0);
+        const long index = f == face::cjk ? korean_face : 0;
+        std::unique_ptr<mapped_file>& mapped = files_[family];
+        if (!mapped) mapped = std::make_unique<mapped_file>(file);
+        if (mapped->data())
+            s.font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(mapped->data(), static_cast<int>(mapped->size())),
+                                         1, pixels, index);
+        else
+            s.font = TTF_OpenFontIndex(file.c_str(), pixels, index);
         if (!s.font) {
             // Texts in this face are then left undrawn; the game itself goes on.
             failed_[family] = true;

@@ -3,10 +3,14 @@
 // Russian Cyrillic and Hangul. It lacks the Turkish ğ ı ş İ and the Ukrainian і ї є ґ, so a text
 // with a letter it has not is drawn in Noto Sans, which has them all. Each face comes regular and
 // bold, and each is opened twice: once for the letters and once for their outline, since changing a
-// font's outline throws away its glyphs. Fonts are resized as texts ask.
+// font's outline throws away its glyphs. Fonts are resized as texts ask. The files are read mapped
+// (mapped_file), falling back to a file stream.
 #include <SDL_ttf.h>
 
+#include <memory>
 #include <string>
+
+#include "platform/sdl/mapped_file.h"
 
 namespace platform {
 
@@ -43,8 +47,9 @@ class font_set {
         int outline = 0;
     };
     std::string dir_;
-    slot slots_[8];        // face, weight, plain or outlined
-    bool failed_[4] = {};  // face, weight
+    std::unique_ptr<mapped_file> files_[4];  // face, weight: read by both of its slots
+    slot slots_[8];                          // face, weight, plain or outlined
+    bool failed_[4] = {};                    // face, weight
 };
 
 }  // namespace platform

@@ -37,6 +37,15 @@ SDL_Rect pixel_box(const engine::rect& r) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Whether a picture or text in canvas box `b` could not show inside `clip` (output pixels): a list's
+// cells scrolled out of its view. The margin takes in what is drawn past an object's box (outlines).
+bool outside_clip(const engine::rect& b, const SDL_Rect& clip, float scale, float offset_x, float offset_y) {
+    constexpr float margin = 16;
+    const SDL_Rect box = pixel_box({b.x * scale + offset_x - margin, b.y * scale + offset_y - margin,
+                                    b.w * scale + 2 * margin, b.h * scale + 2 * margin});
+    return !SDL_HasIntersection(&box, &clip);
+}
+
 // The object's opacity with all its parents'.
 float opacity_of(const engine::game_object& o) {
     float k = 1;
@@ -172,7 +181,9 @@ void scene_renderer::draw_interface(engine::game_object& object, const engine::a
     if (opacity <= 0.001f || clip.w <= 0 || clip.h <= 0) return;
     const engine::ui::placement p = engine::ui::place_under(object, parent_to_canvas);
     const drawn_object at{p.local, view_.canvas_to_output() * p.to_canvas, opacity};
-    draw_components(object, at, clip, ctx);
+    const bool off_view =
+        outside_clip(engine::ui::bounds(p), clip, view_.scale, view_.offset_x, view_.offset_y);
+    draw_components(object, at, clip, off_view, ctx);
 
     SDL_Rect inner = clip;
     if (object.get_component<engine::ui::scroll_rect>()) {
@@ -188,7 +199,7 @@ void scene_renderer::draw_interface(engine::game_object& object, const engine::a
 }
 
 void scene_renderer::draw_components(engine::game_object& object, const drawn_object& at,
-                                     const SDL_Rect& clip, draw_context& ctx) {
+                                     const SDL_Rect& clip, bool off_view, draw_context& ctx) {
     const auto* button = object.get_component<engine::ui::button>();
     const auto* field = object.get_component<engine::ui::input_field>();
     const bool whole_canvas = clip.x <= canvas_.x && clip.y <= canvas_.y &&
@@ -198,6 +209,10 @@ void scene_renderer::draw_components(engine::game_object& object, const drawn_ob
         if (!c->visible()) continue;
         engine::component* comp = c.get();
         const long item = begin_item();
+        // A picture or text wholly outside the clip would not show: a list's cells out of its view
+        // are neither rendered, uploaded nor scaled.
+        if (off_view && (dynamic_cast<engine::ui::image*>(comp) || dynamic_cast<engine::ui::text*>(comp)))
+            continue;
         if (finding_) {
             if (auto* t = dynamic_cast<engine::ui::text*>(comp); t && !field)
                 if (auto request = drawn_text_request(ctx, at, t->value(), text_style::of(*t)))

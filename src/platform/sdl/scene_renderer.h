@@ -58,8 +58,9 @@ class scene_renderer {
     void draw_world(engine::scene& scene, draw_context& ctx);
     void draw_interface(engine::game_object& object, const engine::affine2& parent_to_canvas, float opacity,
                         const SDL_Rect& clip, draw_context& ctx);
+    // `off_view`: the object's box lies wholly outside `clip`, so its pictures and texts are skipped.
     void draw_components(engine::game_object& object, const drawn_object& at, const SDL_Rect& clip,
-                         draw_context& ctx);
+                         bool off_view, draw_context& ctx);
     void draw_scenes(engine::runtime& rt, draw_context& ctx);
     // Numbers the frame's drawing steps in order (the same in both walks) and tells the painter
     // whether this one is covered.
