@@ -80,6 +80,7 @@ struct attempt_hash {
 class holdings {
   public:
     void add(holding h, double p) {
+        total_ += p;
         for (auto& [known, q] : list_)
             if (known == h) {
                 q += p;
@@ -94,16 +95,13 @@ class holdings {
             add(power ? with_power(with) : with, q * p);
         }
     }
-    double total() const {
-        double sum = 0;
-        for (const auto& entry : list_) sum += entry.second;
-        return sum;
-    }
+    double total() const { return total_; }
     auto begin() const { return list_.begin(); }
     auto end() const { return list_.end(); }
 
   private:
     std::vector<std::pair<holding, double>> list_;
+    double total_ = 0;
 };
 
 // The chests at one point of the walk, by the attempt they make next.
@@ -156,7 +154,7 @@ class chest_walk {
         for (int roll = 0; roll < cr::bonus_rolls; ++roll) {
             last_ = roll + 1 == cr::bonus_rolls;
             mark_ = std::max(mark_, budget_ * roll_share[static_cast<std::size_t>(roll)] / roll_share.back());
-            level = counted_for(std::move(level), cr::bonus_rolls - roll);
+            rolls_after_ = cr::bonus_rolls - roll - 1;
             if (last_) level = last_roll(level);  // what the memoised endings cannot settle is walked below
             chests next_roll;
             one_roll(std::move(level), next_roll);
@@ -169,18 +167,6 @@ class chest_walk {
     double ended(holding h) const { return ends_[h]; }
 
   private:
-    // Heroes left beyond the rolls still to come make no difference, so such chests meet.
-    static chests counted_for(chests level, int rolls_left) {
-        chests out;
-        for (const auto& [a, held] : level) {
-            attempt counted = a;
-            for (std::uint8_t& left : counted.left)
-                left = std::min(left, static_cast<std::uint8_t>(rolls_left));
-            out[counted].add(held, 1);
-        }
-        return out;
-    }
-
     // The chests at the last roll: those whose endings settle go into the figures; answers the rest.
     chests last_roll(const chests& level) {
         // The likeliest first, so that re-rolls they share are followed as far as the likeliest asks.
@@ -383,7 +369,11 @@ class chest_walk {
             }
             return;
         }
-        follow(next_roll, next, held, p, gained, power);
+        // Heroes left beyond the rolls still to come make no difference, so such chests meet.
+        attempt counted = next;
+        for (std::uint8_t& left : counted.left)
+            left = std::min(left, static_cast<std::uint8_t>(rolls_after_));
+        follow(next_roll, counted, held, p, gained, power);
     }
 
     // The chests `held`, scaled by `p`, go on to attempt `next` in `to`, unless that way is too rare:
@@ -402,6 +392,7 @@ class chest_walk {
     double rare_ = 0;
     long work_ = 0;
     bool last_ = false;
+    int rolls_after_ = 0;  // rolls still to come after this one
     double left_out_ = 0;
     std::vector<double> ends_;
     std::unordered_map<attempt, last_endings, attempt_hash>
