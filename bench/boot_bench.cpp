@@ -20,6 +20,7 @@
 #include "app/game_app.h"
 #include "app/platform_services.h"
 #include "core/save.h"
+#include "data/resources_load.h"
 #include "platform/engine/log.h"
 #include "platform/engine/runtime.h"
 #include "platform/sdl/media_decoders.h"
@@ -102,6 +103,10 @@ void picture_decodes(benchmark::State& state) {
     engine::log::set_muted(true);
     const Save_json saved = Save::save;
     for (auto _ : state) {
+        // Each boot as a fresh process's: the game's picture lookups of the last one are not kept.
+        Resources_load::icon_hero_sprite = {};
+        Resources_load::icon_box_sprite = {};
+        Resources_load::background = {};
         engine::runtime rt;
         app::options opts;
         opts.headless = true;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace platform {
@@ -66,10 +67,12 @@ SDL_Texture* texture_store::upload(const std::uint8_t* rgba, int width, int heig
     SDL_Texture* t =
         SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height);
     if (!t) return nullptr;
-    std::vector<std::uint8_t> argb(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    // Every byte is written by the conversion: not cleared first.
+    const auto argb = std::make_unique_for_overwrite<std::uint8_t[]>(static_cast<std::size_t>(width) *
+                                                                     static_cast<std::size_t>(height) * 4);
     SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGBA32, rgba, width * 4, SDL_PIXELFORMAT_ARGB8888,
-                      argb.data(), width * 4);
-    SDL_UpdateTexture(t, nullptr, argb.data(), width * 4);
+                      argb.get(), width * 4);
+    SDL_UpdateTexture(t, nullptr, argb.get(), width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     if (all_opaque(rgba, static_cast<std::size_t>(width) * static_cast<std::size_t>(height))) mark_opaque(t);
