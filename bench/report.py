@@ -130,6 +130,17 @@ if len(startup) == 4:
     add("main menu ÷ bare window", f"{menu_over_bare:.2f} ×", menu_over_bare, "")
     add("peak memory (windowed start-up)", f"{startup['peak memory']} MB", startup["peak memory"],
         "largest of the runs")
+# The headless boot to the menu and out (bench/boot_bench): its CPU time, and what it decodes.
+for args, name in variants("headless boot to the main menu, CPU", "headless_boot_cpu/this_build").items():
+    longest = median_entry[name].get("longest_frame_ms", 0)
+    add("headless boot to the main menu, CPU", show(median[name]), median[name], f"longest frame {longest:.3g} ms")
+for args, name in variants("PNG decodes: a boot / a second Main", "picture_decodes").items():
+    c = median_entry[name]
+    if not all(k in c for k in ("decodes_boot", "decodes_second_main")):
+        problems.append(f"row 'PNG decodes: a boot / a second Main': {name} has no decodes_boot, decodes_second_main")
+        continue
+    add("PNG decodes: a boot / a second Main", f"{c['decodes_boot']:.0f} / {c['decodes_second_main']:.0f}",
+        c["decodes_boot"], "a first run, in-process")
 figure("frame: main menu drawn", "draw_menu_frame", "offscreen renderer", shortcuts)
 figure("frame: main menu standing still", "main_menu_standing_still", "", shortcuts)
 figure("frame: reward panel, chest bursting", "reward_panel_chest_bursting", "", shortcuts)

@@ -51,6 +51,8 @@ class report_test(unittest.TestCase):
             for what in (f"frame: Mini_game_{n}, {game}", f"logic step: Mini_game_{n}, {game}"):
                 self.assertRegex(rows.get(what, ""), r"^\d[\d.]* (ms|µs|ns)$", what)
         self.assertRegex(rows["analytics event and write ÷ fprintf and flush"], r"^\d+\.\d\d ×$")
+        self.assertRegex(rows["headless boot to the main menu, CPU"], r"^\d[\d.]* ms$")
+        self.assertRegex(rows["PNG decodes: a boot / a second Main"], r"^[1-9]\d* / \d+$")
         headless = rows["headless game on the main menu"]
         self.assertRegex(headless, r"^[1-9]\d* × real time$")
 
