@@ -108,7 +108,8 @@ bool interface_index::moved_since_last_look(int slot) {
                        (n.clip >= 0 && moved_since_last_look(n.clip));
     const game_object& o = *n.object;
     const placing now{o.position, o.rotation, o.scale, o.layout};
-    // Bit for bit: a NaN is never equal to itself, and such an object is simply placed every frame.
+    // Bit for bit, with no padding between the fields: a NaN stands still while it stays the same NaN.
+    static_assert(sizeof now == sizeof(vec3) + sizeof(float) + sizeof(vec2) + sizeof(rect_layout));
     const bool own = std::memcmp(&now, &n.seen, sizeof now) != 0;
     if (own) n.seen = now;
     n.checked = stamp_;
