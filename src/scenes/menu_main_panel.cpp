@@ -1,6 +1,7 @@
 // The main panel: the player's card, the menu button, the place of the active hero's card, the
 // mini-game chooser, and the round buttons to the heroes, the shop, the trophy road, the pass and the
 // free prizes.
+#include "platform/engine/ui/decode_on_press.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
 
@@ -16,12 +17,16 @@ struct round_entry {
     const char* key;
     void (Panel_Manager::*open)();
     const char* name;
+    engine::game_object* Panel_Manager::*panel;  // what it opens
 };
 
 // A round button over its word. The word sits on a dark tag of its own: the row stands on the
 // background the player chose, light or dark, and a long word ("Сезонный пропуск") takes two lines
 // there without shrinking or touching the button.
-void round_button(engine::game_object& row, Panel_Manager& manager, const round_entry& entry, float x) {
+// `pattern` is the menu's drifting pattern, which a picture background hides on the main panel and
+// every other full-screen panel shows: pressing the button decodes it ahead with the panel.
+void round_button(engine::game_object& row, Panel_Manager& manager, const round_entry& entry, float x,
+                  const engine::game_object* pattern) {
     engine::game_object& slot =
         scene_kit::placed(row, std::string(entry.name) + "_slot", {0, 0}, {x, 150}, {slot_width, 300});
     engine::game_object& b = scene_kit::placed(slot, entry.name, {0.5f, 0}, {0, 86}, {172, 172});
@@ -30,6 +35,9 @@ void round_button(engine::game_object& row, Panel_Manager& manager, const round_
     scene_kit::image(icon, entry.icon).raycast_target = false;
     auto open = entry.open;
     scene_kit::animated_button(b, [&manager, open] { (manager.*open)(); });
+    auto panel = entry.panel;
+    b.add_component<engine::ui::decode_on_press>().shows = [&manager, panel] { return manager.*panel; };
+    b.add_component<engine::ui::decode_on_press>().shows = [pattern] { return pattern; };
     engine::game_object& tag =
         scene_kit::placed(slot, "Label_back", {0.5f, 1}, {0, -52}, {slot_width - 6, 104});
     scene_kit::image(tag, "UI/Panel_dark").raycast_target = false;
@@ -87,16 +95,21 @@ engine::game_object& build_main_panel(menu_context& menu) {
 
     engine::game_object& row = scene_kit::filled(panel, "Buttons", row_margin, 1500, row_margin, 40);
     const round_entry entries[] = {
-        {"UI/Heroes", "UI.Heroes", &Panel_Manager::Open_hero_panel, "Panel_Manager.Open_hero_panel"},
-        {"UI/Shop", "UI.Shop", &Panel_Manager::Open_shop_panel, "Panel_Manager.Open_shop_panel"},
-        {"UI/Trophy", "UI.TrophyRoad", &Panel_Manager::Open_rewards_panel,
-         "Panel_Manager.Open_rewards_panel"},
-        {"UI/Pass", "UI.SeasonPass", &Panel_Manager::Open_pass_panel, "Panel_Manager.Open_pass_panel"},
-        {"UI/Gift", "UI.FreePrizes", &Panel_Manager::Open_ads_panel, "Panel_Manager.Open_ads_panel"},
+        {"UI/Heroes", "UI.Heroes", &Panel_Manager::Open_hero_panel, "Panel_Manager.Open_hero_panel",
+         &Panel_Manager::hero_panel},
+        {"UI/Shop", "UI.Shop", &Panel_Manager::Open_shop_panel, "Panel_Manager.Open_shop_panel",
+         &Panel_Manager::shop_panel},
+        {"UI/Trophy", "UI.TrophyRoad", &Panel_Manager::Open_rewards_panel, "Panel_Manager.Open_rewards_panel",
+         &Panel_Manager::rewards_panel},
+        {"UI/Pass", "UI.SeasonPass", &Panel_Manager::Open_pass_panel, "Panel_Manager.Open_pass_panel",
+         &Panel_Manager::pass_panel},
+        {"UI/Gift", "UI.FreePrizes", &Panel_Manager::Open_ads_panel, "Panel_Manager.Open_ads_panel",
+         &Panel_Manager::ads_panel},
     };
+    const engine::game_object* pattern = find_below(menu.canvas, "anima_back");
     float x = slot_width * 0.5f;
     for (const round_entry& e : entries) {
-        round_button(row, manager, e, x);
+        round_button(row, manager, e, x, pattern);
         x += slot_width;
     }
     return panel;

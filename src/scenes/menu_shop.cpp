@@ -5,6 +5,7 @@
 
 #include "data/resources_load.h"
 #include "menu/scroll_window.h"
+#include "platform/engine/ui/decode_on_press.h"
 #include "platform/engine/ui/scroll.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
@@ -270,6 +271,7 @@ engine::game_object& build_shop_panel(menu_context& menu) {
         scene_kit::placed(panel, "Panel_Manager.Open_Shop_Backgound_panel", {0.5f, 1}, {0, -125}, {760, 140});
     scene_kit::image(backgrounds, "UI/Button");
     scene_kit::animated_button(backgrounds, [&m] { m.Open_Shop_Backgound_panel(); });
+    backgrounds.add_component<engine::ui::decode_on_press>().shows = [&m] { return m.shop_background_panel; };
     scene_kit::caption(backgrounds, "UI.Shop_Backgrounds", 48);
     shop.odds = menu.odds;
 

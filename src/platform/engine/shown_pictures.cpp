@@ -15,6 +15,12 @@ void collect_visible(const game_object& obj, picture_collector& out) {
 }
 }  // namespace
 
+void collect_pictures_if_shown(const game_object& root, picture_collector& out) {
+    for (const auto& c : root.components()) c->collect_shown_pictures(out);
+    for (const auto& child : root.children())
+        if (child->active_self()) collect_pictures_if_shown(*child, out);
+}
+
 void collect_shown_pictures(const std::vector<component*>& components, picture_collector& out) {
     for (const component* c : components)
         if (c->visible()) c->collect_shown_pictures(out);

@@ -11,6 +11,7 @@
 namespace engine {
 
 class component;
+class game_object;
 class scene;
 
 class picture_collector {
@@ -38,5 +39,8 @@ class picture_collector {
 void collect_shown_pictures(const std::vector<component*>& components, picture_collector& out);
 // The pictures every visible component of the scene draws.
 void collect_shown_pictures(const scene& s, picture_collector& out);
+// The pictures `root` and what is active below it would draw were it shown now (a panel about to
+// open): as it stands, so what its opening changes is caught by the frames that show it.
+void collect_pictures_if_shown(const game_object& root, picture_collector& out);
 
 }  // namespace engine
