@@ -12,9 +12,22 @@
 
 namespace harness {
 
-headless_game::headless_game(const std::string& name, const headless_options& options)
-    : data(std::filesystem::temp_directory_path() / ("zelk_" + name + "_" + std::to_string(::getpid()))) {
+headless_game::quiet_log::quiet_log() {
     engine::log::set_muted(true);
+}
+
+headless_game::quiet_log::~quiet_log() {
+    engine::log::set_muted(false);
+}
+
+headless_game::data_dir::~data_dir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+headless_game::headless_game(const std::string& name, const headless_options& options)
+    : data_{std::filesystem::temp_directory_path() / ("zelk_" + name + "_" + std::to_string(::getpid()))} {
+    const std::filesystem::path& data = data_.path;
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
     if (!options.profile_json.empty()) std::ofstream(data / "Save.json") << options.profile_json;
@@ -29,9 +42,7 @@ headless_game::headless_game(const std::string& name, const headless_options& op
 }
 
 headless_game::~headless_game() {
-    rt.services().clear();  // before the data dir goes: a service may still write there
-    std::filesystem::remove_all(data);
-    engine::log::set_muted(false);
+    rt.services().clear();  // a service may still write in the data dir
 }
 
 void headless_game::open(const std::string& scene, int frames, float seconds) {

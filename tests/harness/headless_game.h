@@ -21,9 +21,20 @@ struct headless_options {
 };
 
 class headless_game {
+    // Declared before the runtime, so both outlive it: the game logs and saves as its scenes are torn
+    // down. The engine's log is quiet for the game's whole life; the data dir goes with everything in it.
+    struct quiet_log {
+        quiet_log();
+        ~quiet_log();
+    } quiet_;
+    struct data_dir {
+        std::filesystem::path path;
+        ~data_dir();
+    } data_;
+
   public:
     engine::runtime rt;
-    std::filesystem::path data;
+    const std::filesystem::path& data() const { return data_.path; }
 
     // `name` tells the data dir apart in the temporary folder; the process id is added to it.
     explicit headless_game(const std::string& name, const headless_options& options = {});
