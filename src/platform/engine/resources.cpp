@@ -28,6 +28,7 @@ bool resources::exists(const std::string& path_with_extension) const {
 
 void resources::set_picture_codec(picture_codec codec) {
     forget_pictures();
+    workers_.reset();  // the next ones end their threads as the new decoder wants
     if (source_) decodes_before_ += source_->decodes();
     codec_ = std::move(codec);
     source_ = codec_.read && codec_.decode ? std::make_shared<picture_source>(codec_.decode) : nullptr;
