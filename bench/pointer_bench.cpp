@@ -281,7 +281,9 @@ void press_after_the_cards_moved(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(press_after_the_cards_moved)->Arg(50)->Arg(5)->Unit(benchmark::kMicrosecond);
+// A fixed count: the untimed frame before each press costs a thousand presses, and left to grow
+// until the timed part reaches its minimum the run took minutes.
+BENCHMARK(press_after_the_cards_moved)->Arg(50)->Arg(5)->Iterations(20000)->Unit(benchmark::kMicrosecond);
 
 // The real menu, for scale: the "Main" scene as authored, its main panel open.
 struct main_menu {
