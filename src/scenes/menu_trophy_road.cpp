@@ -55,8 +55,9 @@ std::string kind_picture(const Reward_Excel& row) {
 void row(engine::game_object& list, int n, Chest_odds* odds) {
     engine::game_object& o = list.add_child("Reward.Add_reward_" + std::to_string(n));
     o.is_interface = true;
-    // The face: plain until unlocked; the unlocked plate over it takes the state's colour.
-    scene_kit::image(o, "UI/Panel_dark");
+    // The face: the night plate, dark enough for the gold figures and the white names in every
+    // state. A reached row is rimmed in its state's colour, its words still on the night.
+    scene_kit::image(o, "UI/Panel_night");
     auto& r = o.add_component<Reward>();
     scene_kit::animated_button(o, [&r] { r.Add_reward(); });
     auto* anima = o.get_component<engine::animator>();
@@ -72,11 +73,13 @@ void row(engine::game_object& list, int n, Chest_odds* odds) {
     anima->states["Active"] = active;
     r.anima = anima;
 
-    engine::game_object& unlocked = scene_kit::filled(o, "reward_ok_panel", 6, 6, 6, 6);
-    auto& face = scene_kit::image(unlocked, "UI/Panel", Reward::active_colour);
-    face.raycast_target = false;
+    engine::game_object& unlocked = scene_kit::filled(o, "reward_ok_panel");
+    auto& rim = scene_kit::image(unlocked, "UI/Panel", Reward::active_colour);
+    rim.raycast_target = false;
+    scene_kit::image(scene_kit::filled(unlocked, "Inside", 8, 8, 8, 8), "UI/Panel_night").raycast_target =
+        false;
     unlocked.set_active(false);
-    r.reward_ok_panel = &face;
+    r.reward_ok_panel = &rim;
 
     // The threshold, on the left.
     picture_at(o, "Trophy", "UI/Trophy", {0, 0.5f}, {80, -30}, {80, 80});
@@ -103,9 +106,10 @@ void row(engine::game_object& list, int n, Chest_odds* odds) {
     for (int k = 0; k < 5; ++k)
         r.chest_s[static_cast<std::size_t>(k)] =
             engine::runtime::current().resources().picture("Chest/Chest_" + std::to_string(k));
-    r.name_t = &text_at(o, "name_t", {0, 0.5f}, {640, -40}, {520, 64}, 44);
+    // Clear of the odds button on the chest's corner.
+    r.name_t = &text_at(o, "name_t", {0, 0.5f}, {690, -40}, {520, 64}, 44);
     r.name_t->align = engine::ui::text_align::left;
-    r.reward_t = &text_at(o, "reward_t", {0, 0.5f}, {640, 34}, {520, 64}, 48, gold);
+    r.reward_t = &text_at(o, "reward_t", {0, 0.5f}, {690, 34}, {520, 64}, 48, gold);
     r.reward_t->align = engine::ui::text_align::left;
     const auto& table = Resources_load::reward_List.reward_list;
     if (odds && static_cast<std::size_t>(n) < table.size() &&

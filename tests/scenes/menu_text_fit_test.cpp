@@ -122,8 +122,16 @@ struct text_check : menu_test::menu_fixture {
         engine::set_system_language_source([] { return std::string("en"); });
         // The real pictures, so the frame behind the texts is what a player sees.
         platform::install_media_decoders(rt.resources());
-        Resources_load::background = {};
-        Resources_load::icon_box_sprite = {};
+        // The game's own tables, as the first scene reads them, so the trophy road has its rows, the
+        // hero list its heroes and the pass its cells; read afresh, and the pictures looked up afresh
+        // through these resources, whatever an earlier test in this process left.
+        Resources_load::unload();
+        {
+            engine::game_object holder("Resources_load", nullptr);
+            holder.add_component<Resources_load>().Init();
+        }
+        ASSERT_FALSE(Resources_load::reward_List.reward_list.empty()) << "the game's tables were not read";
+        ASSERT_FALSE(Resources_load::list_hero.empty()) << "the game's tables were not read";
         const engine::sprite_ref kit = rt.resources().picture("UI/Panel_dark");
         ASSERT_TRUE(kit && kit->width > 0)
             << "the interface kit's pictures are not there: set ZELK_ASSET_DIR";
@@ -469,6 +477,17 @@ TEST_P(menu_texts, every_label_fits_at_a_readable_size_and_stands_out_on_every_s
             // A hero at the top level shows its mark over the level-up button.
             get("max_lv").set_active(true);
             check_screen("hero at the top level", s.root);
+        }
+        if (std::string(s.root) == "rewards_panel") {
+            // A player with trophies: the first row claimed, the next two reached and waiting, the
+            // rest still ahead.
+            Save::save.booty_count = 100;
+            Save::save.reward_add[0] = true;
+            m.Close_all();
+            m.Open_rewards_panel();
+            check_screen("trophy road, rows claimed and reached", s.root);
+            Save::save.booty_count = 0;
+            Save::save.reward_add[0] = false;
         }
         if (std::string(s.root) == "pass_panel") {
             // Once bought, the pass shows its mark where the buy button was.
