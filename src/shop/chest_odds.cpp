@@ -155,6 +155,7 @@ class chest_walk {
             last_ = roll + 1 == cr::bonus_rolls;
             mark_ = std::max(mark_, budget_ * roll_share[static_cast<std::size_t>(roll)] / roll_share.back());
             rolls_after_ = cr::bonus_rolls - roll - 1;
+            next_mark_ = next_roll_chests;
             if (last_) level = last_roll(level);  // what the memoised endings cannot settle is walked below
             chests next_roll;
             one_roll(std::move(level), next_roll);
@@ -286,6 +287,13 @@ class chest_walk {
         mark_ += budget_ / 16;
     }
 
+    // The attempts the next roll starts from, each made into an entry of its own, cost more than the
+    // attempts counted by `spend`: a late player owning all but a hero or two of some rarities reaches
+    // over 10,000 distinct ones in the second roll, twice the time of the rest. Past 2,500 of them the
+    // bar rises tenfold for every further 400; every other profile measured stays below 2,200.
+    static constexpr std::size_t next_roll_chests = 2500;
+    static constexpr std::size_t next_roll_chests_step = 400;
+
     // How the budget is shared among the rolls, cumulative: the first rolls' chests are few, the last
     // roll's many.
     static constexpr std::array<long, cr::bonus_rolls> roll_share{1, 2, 8};
@@ -373,7 +381,16 @@ class chest_walk {
         attempt counted = next;
         for (std::uint8_t& left : counted.left)
             left = std::min(left, static_cast<std::uint8_t>(rolls_after_));
-        follow(next_roll, counted, held, p, gained, power);
+        if (const double share = held.total() * p; share < rare_) {
+            left_out_ += share;
+            return;
+        }
+        auto [to, fresh] = next_roll.try_emplace(counted);
+        if (fresh && next_roll.size() > next_mark_) {
+            rare_ = rare_ == 0 ? 1e-10 : rare_ * 10;
+            next_mark_ += next_roll_chests_step;
+        }
+        to->second.add(held, p, gained, power);
     }
 
     // The chests `held`, scaled by `p`, go on to attempt `next` in `to`, unless that way is too rare:
@@ -391,6 +408,7 @@ class chest_walk {
     long mark_ = 0;
     double rare_ = 0;
     long work_ = 0;
+    std::size_t next_mark_ = 0;  // distinct attempts the next roll may start from before the bar rises
     bool last_ = false;
     int rolls_after_ = 0;  // rolls still to come after this one
     double left_out_ = 0;
