@@ -52,8 +52,12 @@ Chest_odds& build_chest_odds(engine::game_object& canvas) {
         v.align = engine::ui::text_align::right;
         view.odds_t[static_cast<std::size_t>(i)] = &v;
     }
+    // Under the values: how far each may fall short when the rarest ways were left out.
+    engine::game_object& margin = scene_kit::placed(card, "margin_t", {1, 0}, {-215, 1432}, {300, 44});
+    view.margin_t = &scene_kit::plain_text(margin, "", 32, scene_kit::ink);
+    view.margin_t->align = engine::ui::text_align::right;
     // What the figures are: the next chest of this kind, with the heroes owned now.
-    engine::game_object& note = scene_kit::placed(card, "Note", {0.5f, 0}, {0, 1470}, {840, 100});
+    engine::game_object& note = scene_kit::placed(card, "Note", {0.5f, 0}, {0, 1500}, {840, 100});
     scene_kit::label(note, "UI.Odds_Note", 34, scene_kit::ink);
     engine::game_object& close = scene_kit::placed(card, "Chest_odds.Close", {1, 0}, {-90, 90}, {120, 120});
     scene_kit::image(close, "UI/Round_button");

@@ -1,5 +1,6 @@
 #include "shop/chest_odds_view.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -13,6 +14,13 @@ std::string Chest_odds::percent(double chance) {
     if (chance < 0.0001) return "<0.01%";
     char text[16];
     std::snprintf(text, sizeof text, "%.2f%%", chance * 100);
+    return text;
+}
+
+std::string Chest_odds::margin(double left_out) {
+    if (left_out < 0.00005) return "";
+    char text[24];
+    std::snprintf(text, sizeof text, "\u00B1%.2f%%", std::ceil(left_out * 10000) / 100);
     return text;
 }
 
@@ -30,6 +38,7 @@ void Chest_odds::Show(int kind) {
                                        shown.cristals, shown.power,   shown.new_hero};
     for (int i = 0; i < row_count; ++i)
         if (auto* t = odds_t[static_cast<std::size_t>(i)]) t->set(percent(figures[i]));
+    if (margin_t) margin_t->set(margin(shown.left_out));
     object().set_active(true);
 }
 

@@ -22,6 +22,7 @@ struct chest_odds_cells : shop_test::shop_fixture {
         EXPECT_EQ(text_of("odds_t_1"), Chest_odds::percent(expected.hero[1]));
         EXPECT_EQ(text_of("odds_t_8"), Chest_odds::percent(expected.cristals));
         EXPECT_EQ(text_of("odds_t_10"), Chest_odds::percent(expected.new_hero));
+        EXPECT_EQ(text_of("margin_t"), Chest_odds::margin(expected.left_out));
         tap("Chest_odds.Close");
         run_seconds(0.3);
         EXPECT_FALSE(shown("odds_panel"));
@@ -64,6 +65,40 @@ TEST_F(chest_odds_cells, a_trophy_road_chest_row_opens_the_odds_of_its_chest_whi
     expect_card_of(0);
     EXPECT_FALSE(Save::save.reward_add[1]);
     EXPECT_EQ(find("Reward.Odds_0"), nullptr);
+}
+
+TEST(chest_odds_margin, is_what_was_left_out_rounded_up_to_the_shown_digits_once_it_can_move_them) {
+    const struct {
+        double left_out;
+        const char* shown;
+    } cases[] = {{0, ""},
+                 {4.9e-5, ""},
+                 {5e-5, "\u00B10.01%"},
+                 {1.01e-4, "\u00B10.02%"},
+                 {2.53e-4, "\u00B10.03%"},
+                 {1.2e-3, "\u00B10.12%"}};
+    for (const auto& c : cases) EXPECT_EQ(Chest_odds::margin(c.left_out), c.shown) << c.left_out;
+}
+
+TEST_F(chest_odds_cells, the_shop_card_shows_the_margin_under_the_table_only_when_ways_were_left_out) {
+    player(0, 0, 0);
+    Save::save.list_hero = Resources_load::list_hero;  // every hero owned: the walk is bounded
+    open_main();
+    tap("Panel_Manager.Open_shop_panel");
+    run_frames(10);
+    tap("Shop_panel.Odds_1");
+    run_seconds(0.3);
+    const chest_odds::odds every_hero =
+        chest_odds::compute(1, Save::save.chest_chance, Save::save.list_hero, Resources_load::list_hero);
+    ASSERT_GE(every_hero.left_out, 5e-5);
+    EXPECT_EQ(text_of("margin_t"), "\u00B10.03%");  // 2.5e-4 left out, as a percent rounded up
+    expect_card_of(1);
+
+    Save::save.list_hero = {Resources_load::list_hero[0]};  // a new player: every way followed
+    tap("Shop_panel.Odds_1");
+    run_seconds(0.3);
+    EXPECT_EQ(text_of("margin_t"), "");
+    expect_card_of(1);
 }
 
 }  // namespace
