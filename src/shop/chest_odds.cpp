@@ -304,10 +304,14 @@ class chest_walk {
         auto q = [&share](int slot) { return share[static_cast<std::size_t>(slot)]; };
         bool closes = false;
         for (int r = 1; r <= 6; ++r) closes = closes || (q(r) > 0 && a.exhausted(r));
-        const cr::weights settles = a.cristal && q(8) > 0 ? rescaled(a.w) : a.w;
-        const bool repeats = a.cristal && q(8) > 0 && settles == a.w;
+        // A crystal re-roll and a roll that changes nothing both go on with the same weights rescaled
+        // once more: rescaled once for both.
+        const bool cristal_again = a.cristal && q(8) > 0;
+        const cr::weights once_more = cristal_again || !last_ ? rescaled(a.w) : a.w;
+        const cr::weights& settles = cristal_again ? once_more : a.w;
+        const bool repeats = cristal_again && settles == a.w;
         attempt unchanged = a;  // a roll that changes nothing: the next one rescales the same weights
-        if (!last_) unchanged.w = rescaled(a.w);
+        if (!last_) unchanged.w = once_more;
         // The attempt's own repeats: coming back with chance x, it is made (1 - x^n) / (1 - x) times in
         // the n attempts left, and x^n of the chests are still re-rolling at the bound. Where other
         // re-rolls leave it too and x is high, the repeats are followed attempt by attempt instead.
