@@ -64,7 +64,8 @@ void rules_text(engine::game_object& panel) {
 }
 engine::ui::input_field& feedback_field(engine::game_object& panel, const std::string& name, float top,
                                         float height, const std::string& hint_key) {
-    engine::game_object& o = scene_kit::placed(panel, name, {0.5f, 0}, {0, top}, {900, height});
+    // Placed by its centre: `top` is where its upper edge goes.
+    engine::game_object& o = scene_kit::placed(panel, name, {0.5f, 0}, {0, top + height / 2}, {900, height});
     scene_kit::image(o, "UI/Input_field");
     auto& field = o.add_component<engine::ui::input_field>();
     auto& letters = scene_kit::plain_text(o, "", 48, scene_kit::ink);

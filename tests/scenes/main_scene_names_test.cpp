@@ -1,5 +1,6 @@
 // A script names what it taps, so on no screen of the menu may two objects a finger can press share
 // a name: the built "Main" scene with every panel opened in turn, and every overlay opened over each.
+// And on each panel, every control it shows can be reached by a finger: none lies under another.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/pointer_aim.h"
 #include "menu/menu_fixture.h"
 #include "menu/panel_manager.h"
 #include "platform/engine/runtime.h"
@@ -16,6 +18,7 @@
 #include "platform/engine/ui/pointer_target.h"
 #include "platform/engine/ui/slider.h"
 #include "scenes/game_scenes.h"
+#include "services/gdrp.h"
 
 namespace {
 
@@ -36,6 +39,23 @@ struct main_scene_names : menu_test::menu_fixture {
         return shown_on<engine::ui::button>(o) || shown_on<engine::ui::input_field>(o) ||
                shown_on<engine::ui::pointer_target>(o) ||
                (slider && slider->visible() && slider->interactable);
+    }
+
+    // The visible pressable objects that another object covers wholly, so no finger reaches them. Those
+    // scrolled out of their list or off the screen are reached by scrolling, and are not counted.
+    std::string unreachable() {
+        std::vector<engine::game_object*> shown;
+        std::function<void(engine::game_object&)> walk = [&](engine::game_object& o) {
+            if (!o.visible()) return;
+            if (o.is_interface && pressable(o)) shown.push_back(&o);
+            for (auto& ch : o.children()) walk(*ch);
+        };
+        for (engine::game_object* root : rt.open_roots()) walk(*root);
+        std::string out;
+        for (engine::game_object* o : shown)
+            if (const app::aim a = app::aim_at(rt, *o); !a.reached && a.error.find("covered by") != std::string::npos)
+                out += "\n  " + o->path() + ": " + a.error;
+        return out;
     }
 
     // The names shared by more than one visible pressable object, with their paths.
@@ -62,6 +82,7 @@ TEST_F(main_scene_names, no_two_visible_pressable_objects_share_a_name_on_any_sc
     run_seconds(0.5);
     ASSERT_EQ(rt.scenes().current()->name(), "Main");
     EXPECT_EQ(shared_names(), "") << "on the first run's screen";
+    get("GDRP").get_component<GDRP>()->Close_GDRP();  // consent given: the panels below are in reach
 
     Save::save.new_game = true;
     Panel_Manager& m = *get("Panel_Manager").get_component<Panel_Manager>();
@@ -104,6 +125,9 @@ TEST_F(main_scene_names, no_two_visible_pressable_objects_share_a_name_on_any_sc
             run_seconds(0.6);
             EXPECT_EQ(shared_names(), "")
                 << "on " << panel.name << (*over.name ? " under " : "") << over.name;
+            if (!*over.name) {
+                EXPECT_EQ(unreachable(), "") << "on " << panel.name;
+            }
         }
     }
 }
