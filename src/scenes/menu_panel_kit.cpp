@@ -42,8 +42,8 @@ engine::ui::scroll_bar& side_scroll_bar(engine::game_object& view, engine::ui::s
     track.layout.anchor_min = {1, 0};
     track.layout.anchor_max = {1, 1};
     track.layout.pivot = {1, 0};
-    track.layout.position = {-8, 16};
-    track.layout.size = {14, -32};
+    track.layout.position = {-side_scroll_bar_inset, 16};
+    track.layout.size = {side_scroll_bar_width, -32};
     auto& bar = track.add_component<engine::ui::scroll_bar>();
     bar.target = &scroll;
     return bar;

@@ -53,7 +53,12 @@ struct list_parts {
 };
 list_parts sideways_list(engine::game_object& view, const std::string& content_name, float width);
 
-// A scroll bar along the right edge of a scroll list, drawn slim, set by the list's Scroll_open.
+// A scroll bar along the right edge of a scroll list, drawn slim, set by the list's Scroll_open. It
+// takes `side_scroll_bar_room` units at that edge, its inset included: rows that keep out of them are
+// never drawn under it.
+inline constexpr float side_scroll_bar_inset = 8;
+inline constexpr float side_scroll_bar_width = 14;
+inline constexpr float side_scroll_bar_room = side_scroll_bar_inset + side_scroll_bar_width;
 engine::ui::scroll_bar& side_scroll_bar(engine::game_object& view, engine::ui::scroll_rect& scroll);
 
 // The keyboard inside the panel it types for, filling `area`.

@@ -9,6 +9,7 @@
 #include "platform/engine/animation.h"
 #include "platform/engine/runtime.h"
 #include "platform/engine/ui/grid_layout.h"
+#include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/scroll.h"
 #include "platform/engine/ui/slider.h"
 #include "rewards/rewards_panel.h"
@@ -26,6 +27,13 @@ using scene_kit::text_at;
 
 constexpr engine::color gold{1, 0.84f, 0.25f, 1};
 constexpr engine::color plate{0.2f, 0.12f, 0.4f, 0.9f};
+
+// The list spans the canvas but for `list_side` on either side; its rows keep `row_margin` from its
+// left edge and from the scroll bar on its right.
+constexpr float list_side = 30;
+constexpr float row_margin = 20;
+constexpr float rows_width = engine::ui::canvas_width - 2 * list_side - side_scroll_bar_room;
+constexpr float row_width = rows_width - 2 * row_margin;
 
 // The small picture of a row's reward, for the badges.
 std::string kind_picture(const Reward_Excel& row) {
@@ -106,10 +114,10 @@ void row(engine::game_object& list, int n, Chest_odds* odds) {
     for (int k = 0; k < 5; ++k)
         r.chest_s[static_cast<std::size_t>(k)] =
             engine::runtime::current().resources().picture("Chest/Chest_" + std::to_string(k));
-    // Clear of the odds button on the chest's corner.
-    r.name_t = &text_at(o, "name_t", {0, 0.5f}, {690, -40}, {520, 64}, 44);
+    // Clear of the odds button on the chest's corner, and of the rim at the row's right end.
+    r.name_t = &text_at(o, "name_t", {0, 0.5f}, {680, -40}, {500, 64}, 44);
     r.name_t->align = engine::ui::text_align::left;
-    r.reward_t = &text_at(o, "reward_t", {0, 0.5f}, {690, 34}, {520, 64}, 48, gold);
+    r.reward_t = &text_at(o, "reward_t", {0, 0.5f}, {680, 34}, {500, 64}, 48, gold);
     r.reward_t->align = engine::ui::text_align::left;
     const auto& table = Resources_load::reward_List.reward_list;
     if (odds && static_cast<std::size_t>(n) < table.size() &&
@@ -191,7 +199,7 @@ engine::game_object& build_trophy_road(menu_context& menu) {
     }
 
     // The rows.
-    engine::game_object& view = scene_kit::filled(panel, "Road", 30, 505, 30, 40);
+    engine::game_object& view = scene_kit::filled(panel, "Road", list_side, 505, list_side, 40);
     scene_kit::image(view, "UI/Panel_lilac", {1, 1, 1, 0.6f});
     auto& scroll = view.add_component<engine::ui::scroll_rect>();
     engine::game_object& content = view.add_child("reward_mass");
@@ -199,9 +207,12 @@ engine::game_object& build_trophy_road(menu_context& menu) {
     content.layout.anchor_min = {0, 0};
     content.layout.anchor_max = {1, 0};
     content.layout.pivot = {0, 0};
+    // Short of the scroll bar's strip, so the rows, centred in it, keep even margins; the grid sets
+    // the height.
+    content.layout.size = {-side_scroll_bar_room, 0};
     auto& grid = content.add_component<engine::ui::grid_layout>();
     grid.columns = 1;
-    grid.cell = {980, 220};
+    grid.cell = {row_width, 220};
     scroll.content = &content;
     for (int n = 0; n < static_cast<int>(rows.size()); ++n) row(content, n, menu.odds);
     grid.arrange();
