@@ -4,8 +4,6 @@
 // and one refresh of a hero display.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <sstream>
 #include <string>
 
@@ -42,25 +40,13 @@ void hero_list_frames(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) bench_frames::timed_frame(run, offscreen);
     auto& manager = *manager_object->get_component<Panel_Manager>();
     auto& index = *index_object->get_component<Hero_check_index>();
-    constexpr int frames_per_pass = 240;  // four seconds from top to bottom
-    long frame = 0;
-    bench_frames::frame_times times;
-    for (auto _ : state) {
-        const long step = frame % (frames_per_pass + 1);
-        const bench_frames::frame_time t = bench_frames::timed_frame(run, offscreen, [&] {
-            if (step == 0) {  // a new pass: back to the main panel, then the list opens afresh
-                manager.Open_main_panel();
-                manager.Open_hero_panel();
-            } else {
-                index.scrollbar->set_value(1.0f - static_cast<float>(step) / frames_per_pass);
-            }
-        });
-        times.add(t);
-        if (std::getenv("ZELK_BENCH_TRACE") && t.wall_ms > 6)
-            std::fprintf(stderr, "frame %ld step %ld: %.2f ms\n", frame, step, t.wall_ms);
-        ++frame;
-    }
-    times.report(state);
+    bench_frames::scroll_panel_frames(state, run, offscreen,
+                                      {[&] {  // back to the main panel, then the list opens afresh
+                                           manager.Open_main_panel();
+                                           manager.Open_hero_panel();
+                                       },
+                                       [&](float share) { index.scrollbar->set_value(1.0f - share); },
+                                       240});  // four seconds from top to bottom
 }
 BENCHMARK(hero_list_frames)->Arg(0)->Arg(1)->Iterations(2 * 241)->Unit(benchmark::kMillisecond);
 

@@ -7,9 +7,6 @@
 // ZELK_BENCH_TRACE=1 prints the frames over 6 ms.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "menu/panel_manager.h"
 #include "shop/pass_panel.h"
 #include "software_frames.h"
@@ -34,26 +31,17 @@ void pass_panel_scrolled(benchmark::State& state) {
     offscreen.renderer()->set_shortcuts(state.range(0) != 0);
     auto& manager = *manager_object->get_component<Panel_Manager>();
     auto& pass = *pass_object->get_component<Pass_panel>();
-    constexpr long frames_per_pass = 240;  // level 0 to level 70 in four seconds
-    bench_frames::frame_times times;
-    long frame = 0;
-    for (auto _ : state) {
-        const long step = frame % (frames_per_pass + 1);
-        const bench_frames::frame_time t = bench_frames::timed_frame(run, offscreen, [&] {
-            if (step == 0) {  // a new pass: from the main panel, the track opens afresh at level 0
-                manager.Open_main_panel();
-                manager.Open_pass_panel();
-            } else if (pass.scrollbar) {
-                pass.scrollbar->set_value(static_cast<float>(step) / frames_per_pass);
-            }
-        });
-        times.add(t);
-        if (std::getenv("ZELK_BENCH_TRACE") && t.wall_ms > 6)
-            std::fprintf(stderr, "frame %ld step %ld: %.2f ms (CPU %.2f ms)\n", frame, step, t.wall_ms,
-                         t.cpu_ms);
-        ++frame;
+    if (!pass.scrollbar) {
+        state.SkipWithError("the season pass has no scroll bar");
+        return;
     }
-    times.report(state);
+    bench_frames::scroll_panel_frames(state, run, offscreen,
+                                      {[&] {  // from the main panel, the track opens afresh at level 0
+                                           manager.Open_main_panel();
+                                           manager.Open_pass_panel();
+                                       },
+                                       [&](float share) { pass.scrollbar->set_value(share); },
+                                       240});  // level 0 to level 70 in four seconds
 }
 BENCHMARK(pass_panel_scrolled)->Arg(0)->Arg(1)->Iterations(2 * 241)->Unit(benchmark::kMillisecond);
 

@@ -107,11 +107,11 @@ def ratio(what, wanted, base, note, label=raw_arguments):
         add(labelled(what, args, len(top), label), f"{value:.2f} ×", value, note)
 
 
-def frame_spread(what, wanted, note="", prefix=""):
-    """A frame benchmark's median, 99th percentile and worst frame (its counters, in ms)."""
+def frame_spread(what, wanted, note="", prefix="", counters=("median_ms", "p99_ms", "worst_ms")):
+    """A frame benchmark's counters, in ms: by default its median, 99th percentile and worst frame."""
     for args, name in sorted(variants(what, wanted).items()):
         b = median_entry[name]
-        keys = [prefix + k for k in ("median_ms", "p99_ms", "worst_ms")]
+        keys = [prefix + k for k in counters]
         if not all(k in b for k in keys):
             problems.append(f"row '{what}': {name} has no counters {', '.join(keys)}")
             continue
@@ -156,6 +156,12 @@ for args, name in variants("season pass: worst frame, main-thread CPU", pass_scr
         continue
     add("season pass: worst frame, main-thread CPU", show(c["worst_cpu_ms"] / 1e3), c["worst_cpu_ms"],
         f"{c['over_8ms_cpu'] * 100:.1f}% of frames over 8 ms of CPU, {c['over_8ms'] * 100:.1f}% over 8 ms on the wall clock")
+# The shop opened and scrolled through its whole catalogue (bench/shop_panel_bench).
+shop_scrolled = "shop_panel_scrolled/1"
+frame_spread("frame: shop scrolled (mean / worst)", shop_scrolled, "the whole catalogue, real time, 540 × 960",
+             counters=("mean_ms", "worst_ms"))
+frame_spread("frame: shop scrolled, CPU (mean / worst)", shop_scrolled, "the main thread's CPU clock",
+             counters=("mean_cpu_ms", "worst_cpu_ms"))
 figure("frame: 1000 objects, engine only", "frame_of_a_scene/1000/0")
 idle_menu = "menu_frames_with_nothing_pending"
 busy_menu = "menu_frames_with_a_report_mailing_and_a_probe_hanging"

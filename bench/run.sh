@@ -13,7 +13,8 @@ startup_runs=${2:-9}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Every program, bench/pass_panel_bench (the season pass scrolled) and bench/odds_bench among them;
+# Every program, bench/pass_panel_bench (the season pass scrolled), bench/shop_panel_bench (the
+# shop's catalogue scrolled) and bench/odds_bench among them;
 # bench/software_frames.h is the frame benchmarks' shared set-up, not a program.
 for program in "$root"/bench/*.cpp; do
   name=$(basename "$program" .cpp)

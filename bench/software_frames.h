@@ -1,9 +1,12 @@
 #pragma once
 // What the software-renderer frame benchmarks share: the real game headless on its main menu for a
-// player given as a profile document, and one frame (its input, update and drawing) timed on both
-// clocks, summed up by bench::frame_times. A header, since every bench/*.cpp is a program of its own.
+// player given as a profile document, one frame (its input, update and drawing) timed on both
+// clocks, summed up by bench::frame_times, and a panel's list scrolled end to end in such frames. A
+// header, since every bench/*.cpp is a program of its own.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -37,6 +40,37 @@ inline frame_time timed_frame(harness::headless_game& run, platform::headless_ba
         run.rt.frame(1.0f / 60);
         benchmark::DoNotOptimize(offscreen.draw(run.rt));
     });
+}
+
+// A panel opened from the main panel and scrolled along its whole list, one frame (update and
+// drawing) per iteration: each pass opens it afresh in its first frame (`open`), then moves the list
+// from one end (0) to the other (1) in `frames_per_pass` steps (`scroll_to`), a step a frame, each
+// timed within the frame it happens in. Reports bench::frame_times' counters; ZELK_BENCH_TRACE=1
+// prints the frames over 6 ms.
+struct scrolled_panel {
+    std::function<void()> open;
+    std::function<void(float)> scroll_to;
+    long frames_per_pass = 240;
+};
+inline void scroll_panel_frames(benchmark::State& state, harness::headless_game& run,
+                                platform::headless_backend& offscreen, const scrolled_panel& panel) {
+    frame_times times;
+    long frame = 0;
+    for (auto _ : state) {
+        const long step = frame % (panel.frames_per_pass + 1);
+        const frame_time t = timed_frame(run, offscreen, [&] {
+            if (step == 0)
+                panel.open();
+            else
+                panel.scroll_to(static_cast<float>(step) / static_cast<float>(panel.frames_per_pass));
+        });
+        times.add(t);
+        if (std::getenv("ZELK_BENCH_TRACE") && t.wall_ms > 6)
+            std::fprintf(stderr, "frame %ld step %ld: %.2f ms (CPU %.2f ms)\n", frame, step, t.wall_ms,
+                         t.cpu_ms);
+        ++frame;
+    }
+    times.report(state);
 }
 
 }  // namespace bench_frames

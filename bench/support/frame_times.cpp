@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <numeric>
 
 namespace bench {
 
@@ -27,6 +28,10 @@ double frame_series::at_share(std::size_t per_hundred) const {
         sorted.begin() + static_cast<long>(std::min(sorted.size() - 1, sorted.size() * per_hundred / 100));
     std::nth_element(sorted.begin(), at, sorted.end());
     return *at;
+}
+
+double frame_series::mean() const {
+    return ms_.empty() ? 0 : std::accumulate(ms_.begin(), ms_.end(), 0.0) / static_cast<double>(ms_.size());
 }
 
 double frame_series::median() const {
@@ -56,9 +61,11 @@ void frame_series::report(benchmark::State& state, const std::string& prefix) co
 
 void frame_times::report(benchmark::State& state) const {
     if (wall_.size() == 0) return;
+    state.counters["mean_ms"] = wall_.mean();
     state.counters["worst_ms"] = wall_.worst();
     state.counters["p99_ms"] = wall_.p99();
     state.counters["over_8ms"] = wall_.share_over(8);
+    state.counters["mean_cpu_ms"] = cpu_.mean();
     state.counters["worst_cpu_ms"] = cpu_.worst();
     state.counters["over_8ms_cpu"] = cpu_.share_over(8);
 }

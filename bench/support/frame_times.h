@@ -25,6 +25,7 @@ class frame_series {
   public:
     void add(double ms) { ms_.push_back(ms); }
     std::size_t size() const { return ms_.size(); }
+    double mean() const;
     double median() const;
     double p99() const;
     double worst() const;
@@ -38,8 +39,8 @@ class frame_series {
 };
 
 // Both clocks of a run, reported as the software-renderer frame benchmarks' counters: on the wall
-// clock `worst_ms`, `p99_ms` and `over_8ms` (the share of frames slower than 8 ms); on the CPU clock
-// `worst_cpu_ms` and `over_8ms_cpu`.
+// clock `mean_ms`, `worst_ms`, `p99_ms` and `over_8ms` (the share of frames slower than 8 ms); on the
+// CPU clock `mean_cpu_ms`, `worst_cpu_ms` and `over_8ms_cpu`.
 class frame_times {
   public:
     void add(frame_time t) {

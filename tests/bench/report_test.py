@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """bench/report.py over the raw results of one recorded bench/run.sh run (tests/bench/recorded_run,
-kept with KEEP=DIR and cut down to the median aggregates): every row is found, its variants labelled,
+kept with KEEP=DIR and cut down to the median aggregates; shop_panel_bench.json, which that run did not
+have yet, from a later one): every row is found, its variants labelled,
 and a benchmark gone from the results or a figure not above zero fails the report, naming the row.
 
     report_test.py REPORT_PY
@@ -51,6 +52,9 @@ class report_test(unittest.TestCase):
             for what in (f"frame: Mini_game_{n}, {game}", f"logic step: Mini_game_{n}, {game}"):
                 self.assertRegex(rows.get(what, ""), r"^\d[\d.]* (ms|µs|ns)$", what)
         self.assertRegex(rows["analytics event and write ÷ fprintf and flush"], r"^\d+\.\d\d ×$")
+        for what in ("frame: shop scrolled (mean / worst)",
+                     "frame: shop scrolled, CPU (mean / worst)"):
+            self.assertRegex(rows.get(what, ""), r"^\d[\d.]* / \d[\d.]* ms$", what)
         self.assertRegex(rows["headless boot to the main menu, CPU"], r"^\d[\d.]* ms$")
         self.assertRegex(rows["PNG decodes: a boot / a second Main"], r"^[1-9]\d* / \d+$")
         headless = rows["headless game on the main menu"]
@@ -58,9 +62,11 @@ class report_test(unittest.TestCase):
 
     def test_a_missing_benchmark_fails_naming_its_row(self):
         os.remove(os.path.join(self.run_dir, "hero_bench.json"))
+        os.remove(os.path.join(self.run_dir, "shop_panel_bench.json"))
         done = report(self.run_dir)
         self.assertNotEqual(done.returncode, 0)
         self.assertIn("row 'frame: hero list scrolled'", done.stderr)
+        self.assertIn("row 'frame: shop scrolled (mean / worst)'", done.stderr)
         self.assertIn("frame: main menu standing still, shortcuts on", done.stdout)  # the rest still shows
 
     def test_one_mini_game_scene_missing_fails_naming_its_row(self):

@@ -1,0 +1,51 @@
+// The shop opened from the main panel and scrolled through its whole catalogue, from the free gift
+// and the chests to the last hero offer, with the software renderer at the window's default size
+// (540 x 960): one frame (update and draw) per iteration, the opening and each scroll step timed
+// within the frame they happen in, the shop opened afresh for every pass of 4 s of scrolling. The
+// player can pay for some offers and not for others, so price tags of both looks come by. The
+// argument: the software renderer's shortcuts on (1) or off (0). ZELK_BENCH_TRACE=1 prints the
+// frames over 6 ms.
+#include <benchmark/benchmark.h>
+
+#include "menu/panel_manager.h"
+#include "shop/shop_panel.h"
+#include "software_frames.h"
+
+namespace {
+
+constexpr const char* player = R"({"new_game": true, "language_n": 0, "name_hero": "Mia",
+    "coint_count": 700, "cristals_count": 60, "food_count": 200,
+    "list_hero": [{"id": 0, "booty": 0, "power_lv": 1, "power": 0, "rarity": 0, "class_n": 0,
+    "chest_n": 0, "statistics": [1, 1, 1, 1]}]})";
+
+void shop_panel_scrolled(benchmark::State& state) {
+    bench_frames::menu_run run("zelk_shop_bench", player);
+    platform::headless_backend offscreen(run.rt.resources().root() + "/fonts", 540, 960);
+    engine::game_object* manager_object = run.find("Panel_Manager");
+    engine::game_object* shop_object = run.find("Shop_panel");
+    if (!manager_object || !shop_object || !offscreen.draw(run.rt)) {
+        state.SkipWithError("no menu, no shop or no software renderer");
+        return;
+    }
+    offscreen.renderer()->set_shortcuts(state.range(0) != 0);
+    // The main menu on screen for half a second before the player taps the shop, as the game draws
+    // it every frame.
+    for (int i = 0; i < 30; ++i) bench_frames::timed_frame(run, offscreen);
+    auto& manager = *manager_object->get_component<Panel_Manager>();
+    auto& shop = *shop_object->get_component<Shop_panel>();
+    bench_frames::scroll_panel_frames(state, run, offscreen,
+                                      {[&] {
+                                           // The shop keeps its place between visits: each pass
+                                           // starts at the catalogue's start, as the first visit does.
+                                           manager.Open_main_panel();
+                                           manager.Open_shop_panel();
+                                           shop.Open_Panel(0);
+                                       },
+                                       [&](float share) { shop.Open_Panel(share); },
+                                       240});  // the whole catalogue in four seconds
+}
+BENCHMARK(shop_panel_scrolled)->Arg(0)->Arg(1)->Iterations(2 * 241)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
