@@ -35,9 +35,6 @@ void hero_list_frames(benchmark::State& state) {
         return;
     }
     offscreen.renderer()->set_shortcuts(state.range(0) != 0);
-    // The main menu on screen for half a second before the player taps "Heroes", as the game draws
-    // it every frame: what it shows is then scaled ahead, as it is when a player opens the list.
-    for (int i = 0; i < 30; ++i) bench_frames::timed_frame(run, offscreen);
     auto& manager = *manager_object->get_component<Panel_Manager>();
     auto& index = *index_object->get_component<Hero_check_index>();
     bench_frames::scroll_panel_frames(state, run, offscreen,
@@ -46,7 +43,8 @@ void hero_list_frames(benchmark::State& state) {
                                            manager.Open_hero_panel();
                                        },
                                        [&](float share) { index.scrollbar->set_value(1.0f - share); },
-                                       240});  // four seconds from top to bottom
+                                       240,  // four seconds from top to bottom
+                                       true});
 }
 BENCHMARK(hero_list_frames)->Arg(0)->Arg(1)->Iterations(2 * 241)->Unit(benchmark::kMillisecond);
 

@@ -28,9 +28,6 @@ void shop_panel_scrolled(benchmark::State& state) {
         return;
     }
     offscreen.renderer()->set_shortcuts(state.range(0) != 0);
-    // The main menu on screen for half a second before the player taps the shop, as the game draws
-    // it every frame.
-    for (int i = 0; i < 30; ++i) bench_frames::timed_frame(run, offscreen);
     auto& manager = *manager_object->get_component<Panel_Manager>();
     auto& shop = *shop_object->get_component<Shop_panel>();
     bench_frames::scroll_panel_frames(state, run, offscreen,
@@ -42,7 +39,8 @@ void shop_panel_scrolled(benchmark::State& state) {
                                            shop.Open_Panel(0);
                                        },
                                        [&](float share) { shop.Open_Panel(share); },
-                                       240});  // the whole catalogue in four seconds
+                                       240,  // the whole catalogue in four seconds
+                                       true});
 }
 BENCHMARK(shop_panel_scrolled)->Arg(0)->Arg(1)->Iterations(2 * 241)->Unit(benchmark::kMillisecond);
 

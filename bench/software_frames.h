@@ -45,15 +45,20 @@ inline frame_time timed_frame(harness::headless_game& run, platform::headless_ba
 // A panel opened from the main panel and scrolled along its whole list, one frame (update and
 // drawing) per iteration: each pass opens it afresh in its first frame (`open`), then moves the list
 // from one end (0) to the other (1) in `frames_per_pass` steps (`scroll_to`), a step a frame, each
-// timed within the frame it happens in. Reports bench::frame_times' counters; ZELK_BENCH_TRACE=1
-// prints the frames over 6 ms.
+// timed within the frame it happens in. With `menu_first`, the main menu is on screen for half a
+// second before the first pass, as a player sees it before tapping: what it shows is then scaled
+// ahead, as it is when a player opens the panel. Reports bench::frame_times' counters;
+// ZELK_BENCH_TRACE=1 prints the frames over 6 ms.
 struct scrolled_panel {
     std::function<void()> open;
     std::function<void(float)> scroll_to;
     long frames_per_pass = 240;
+    bool menu_first = false;
 };
 inline void scroll_panel_frames(benchmark::State& state, harness::headless_game& run,
                                 platform::headless_backend& offscreen, const scrolled_panel& panel) {
+    if (panel.menu_first)
+        for (int i = 0; i < 30; ++i) timed_frame(run, offscreen);
     frame_times times;
     long frame = 0;
     for (auto _ : state) {

@@ -208,7 +208,8 @@ TEST_F(main_scene_names, the_trophy_road_rows_stand_inside_their_list_in_every_l
         m.Open_main_panel();
         run_seconds(0.6);
         m.Open_rewards_panel();
-        run_seconds(0.6);  // the panel's tween comes to rest
+        // The panel's tween comes to rest.
+        run_seconds(0.6);
         for (int frame = 0; frame < 48; ++frame) {  // one breath, 0.8 s
             run_frames(1);
             ASSERT_EQ(rows_outside(road), "") << "in " << name << ", frame " << frame << " at the top";
