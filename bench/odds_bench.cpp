@@ -45,6 +45,18 @@ profile profile_of(const std::vector<Hero>& table, int which) {
         return {table, {0, 1, 1, 1, 1, 1, 1, 0, 0, 0}};
     }
     if (which == 4) return {table, {}};  // every hero owned, the base weights
+    if (which == 6) {
+        // Every hero owned, with the weights 800 chests of the kind leave: no hero slot is ever put
+        // back to its base, so the empty rolls' growth piles up on them and every roll closes a long
+        // chain of them.
+        profile p{table, {}};
+        engine_draws draws;
+        for (int i = 0; i < 800; ++i) {
+            auto c = chest_roll::roll(1, p.weights, p.owned, table, draws);
+            p.weights.assign(c->weights_after.begin(), c->weights_after.end());
+        }
+        return p;
+    }
     if (which == 5) {
         profile p;
         std::vector<bool> spared(7, false);
@@ -78,7 +90,7 @@ void odds_of_a_chest(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(last = chest_odds::compute(1, p.weights, p.owned, table));
     state.counters["left_out"] = last.left_out;
 }
-BENCHMARK(odds_of_a_chest)->Arg(0)->Arg(2)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(odds_of_a_chest)->Arg(0)->Arg(2)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 
 void one_rolled_chest(benchmark::State& state) {
     const std::vector<Hero> table = table_like_the_game();

@@ -8,11 +8,12 @@ namespace {
 
 bool usable(const weights& w, long long& sum) {
     sum = 0;
-    for (std::int32_t v : w) {
-        if (v < 0) return false;
+    bool negative = false;
+    for (std::int32_t v : w) {  // without an early way out, so that it stays one straight run
+        negative = negative || v < 0;
         sum += v;
     }
-    return sum > 0;
+    return !negative && sum > 0;
 }
 
 int add(weights& w, int slot, int amount) {
@@ -168,8 +169,14 @@ bool rescale(weights& w) {
     }
     // In float on purpose: the stored weights of every profile were made this way.
     const float total = static_cast<float>(sum);
-    for (std::int32_t& v : w)
-        v = static_cast<std::int32_t>(static_cast<float>(v) / total * static_cast<float>(scale));
+    auto rescaled = [total](std::int32_t v) {
+        return static_cast<std::int32_t>(static_cast<float>(v) / total * static_cast<float>(scale));
+    };
+    // The first eight as one run the compiler turns into vector divisions (the odds view rescales
+    // millions of times), the last two after.
+    constexpr std::size_t run = 8;
+    for (std::size_t i = 0; i < run; ++i) w[i] = rescaled(w[i]);
+    for (std::size_t i = run; i < w.size(); ++i) w[i] = rescaled(w[i]);
     return was_reset;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rewards/chest_roll.h"
+#include "shop/chest_odds_table.h"
 
 namespace chest_odds {
 
@@ -71,41 +72,64 @@ std::uint64_t hash_of(const attempt& a) {
     return mixed(h, left);
 }
 
+struct weights_hash {
+    std::size_t operator()(const cr::weights& w) const noexcept {
+        std::uint64_t h = 3;
+        for (std::size_t i = 0; i < w.size(); i += 2)
+            h = mixed(h, static_cast<std::uint32_t>(w[i]) | std::uint64_t{static_cast<std::uint32_t>(w[i + 1])} << 32);
+        return static_cast<std::size_t>(h);
+    }
+};
+
 struct attempt_hash {
     std::size_t operator()(const attempt& a) const noexcept { return static_cast<std::size_t>(hash_of(a)); }
 };
 
 // The chests that make one attempt, by what they hold, each with its share of all chests: chests
-// holding different things that reach the same weights make the attempt once.
+// holding different things that reach the same weights make the attempt once. Most attempts are made
+// by chests holding one to four different things, kept in place; more go to a list of their own.
 class holdings {
   public:
     void add(holding h, double p) {
         total_ += p;
-        for (auto& [known, q] : list_)
-            if (known == h) {
-                q += p;
+        for (std::size_t i = 0; i < count_; ++i)
+            if (at(i).first == h) {
+                at(i).second += p;
                 return;
             }
-        list_.emplace_back(h, p);
+        if (count_ < near_.size())
+            near_[count_] = {h, p};
+        else
+            more_.emplace_back(h, p);
+        ++count_;
     }
     // All of `other`, scaled by `p`, each adding `gained` (and with `power`, one power outcome).
     void add(const holdings& other, double p, holding gained = 0, bool power = false) {
-        for (const auto& [h, q] : other.list_) {
+        other.each([&](holding h, double q) {
             const holding with = static_cast<holding>(h | gained);
             add(power ? with_power(with) : with, q * p);
-        }
+        });
     }
     double total() const { return total_; }
-    auto begin() const { return list_.begin(); }
-    auto end() const { return list_.end(); }
+    // Calls `f(holding, share)` for each.
+    template <class F>
+    void each(F&& f) const {
+        for (std::size_t i = 0; i < count_; ++i) f(at(i).first, at(i).second);
+    }
 
   private:
-    std::vector<std::pair<holding, double>> list_;
+    using share = std::pair<holding, double>;
+    share& at(std::size_t i) { return i < near_.size() ? near_[i] : more_[i - near_.size()]; }
+    const share& at(std::size_t i) const { return i < near_.size() ? near_[i] : more_[i - near_.size()]; }
+
+    std::array<share, 4> near_{};
+    std::vector<share> more_;
+    std::size_t count_ = 0;
     double total_ = 0;
 };
 
 // The chests at one point of the walk, by the attempt they make next.
-using chests = std::unordered_map<attempt, holdings, attempt_hash>;
+using chests = table<attempt, holdings, attempt_hash>;
 
 // The last roll's endings from one attempt (see chest_walk): 0 nothing, 1..6 a hero of that rarity,
 // 7 tokens, 8 crystals, 9 power.
@@ -121,14 +145,15 @@ struct last_endings {
 // Each slot's chance: its share of the draws 0..100000, those below its threshold and at or above the
 // one before; last, the share past every threshold.
 std::array<double, cr::slot_count + 1> shares(const cr::weights& w) {
+    constexpr double per_draw = 1 / draw_values;  // a product is as good as the quotient here, and quicker
     std::array<double, cr::slot_count + 1> share{};
     long long below = 0;
     for (int slot = 0; slot < cr::slot_count; ++slot) {
         const long long from = std::min<long long>(below, cr::scale + 1);
         below = std::min<long long>(below + w[static_cast<std::size_t>(slot)], cr::scale + 1);
-        share[static_cast<std::size_t>(slot)] = static_cast<double>(below - from) / draw_values;
+        share[static_cast<std::size_t>(slot)] = static_cast<double>(below - from) * per_draw;
     }
-    share[cr::slot_count] = static_cast<double>(cr::scale + 1 - below) / draw_values;
+    share[cr::slot_count] = static_cast<double>(cr::scale + 1 - below) * per_draw;
     return share;
 }
 
@@ -150,16 +175,19 @@ class chest_walk {
     // `budget`: attempts to work out following every way (see `spend`).
     explicit chest_walk(long budget) : budget_(budget), ends_(holdings_count, 0.0) {}
 
-    void run(chests level) {
+    // The chests making the first roll's first attempt.
+    chests& first() { return level_; }
+
+    void run() {
         for (int roll = 0; roll < cr::bonus_rolls; ++roll) {
             last_ = roll + 1 == cr::bonus_rolls;
             mark_ = std::max(mark_, budget_ * roll_share[static_cast<std::size_t>(roll)] / roll_share.back());
             rolls_after_ = cr::bonus_rolls - roll - 1;
             next_mark_ = next_roll_chests;
-            if (last_) level = last_roll(level);  // what the memoised endings cannot settle is walked below
-            chests next_roll;
-            one_roll(std::move(level), next_roll);
-            level = std::move(next_roll);
+            if (last_) last_roll();  // what the memoised endings cannot settle is walked below
+            next_roll_.clear();
+            one_roll();
+            level_.swap(next_roll_);
         }
     }
 
@@ -168,19 +196,20 @@ class chest_walk {
     double ended(holding h) const { return ends_[h]; }
 
   private:
-    // The chests at the last roll: those whose endings settle go into the figures; answers the rest.
-    chests last_roll(const chests& level) {
+    // The chests at the last roll: those whose endings settle go into the figures; the rest stay.
+    void last_roll() {
         // The likeliest first, so that re-rolls they share are followed as far as the likeliest asks.
-        std::vector<std::pair<double, const chests::value_type*>> by_share;
-        by_share.reserve(level.size());
-        for (const auto& entry : level) by_share.emplace_back(entry.second.total(), &entry);
+        std::vector<std::pair<double, const chests::entry*>> by_share;
+        by_share.reserve(level_.size());
+        for (const auto& entry : level_) by_share.emplace_back(entry.second.total(), &entry);
         std::sort(by_share.begin(), by_share.end(),
                   [](const auto& x, const auto& y) { return x.first > y.first; });
-        chests rest;
+        chests& rest = again_;
+        rest.clear();
         for (const auto& [p, entry] : by_share) {
             const auto& [a, held] = *entry;
             if (p < rare_) {
-                left_out_ += p;
+                settle_at_once(a, held, 1, true);
                 continue;
             }
             const last_endings& e = endings_of(a, p);
@@ -189,12 +218,9 @@ class chest_walk {
                 continue;
             }
             left_out_ += p * e.left_out;
-            for (const auto& [h, q] : held)
-                for (int t = 0; t < last_endings_count; ++t)
-                    if (const double pt = e.p[static_cast<std::size_t>(t)]; pt > 0)
-                        ends_[t == 9 ? with_power(h) : static_cast<holding>(h | gained_by(t))] += q * pt;
+            held.each([&](holding h, double q) { credit(e, h, q); });
         }
-        return rest;
+        level_.swap(rest);
     }
 
     // The last roll's endings from attempt `a`, first reached by a share `mass` of all chests (which
@@ -216,7 +242,9 @@ class chest_walk {
         bool settled = true;
         auto follow = [&](const attempt& next, double chance) {
             if (mass * chance < rare_) {
-                e.left_out += chance;
+                const last_endings first = first_attempt_endings(next);
+                for (std::size_t t = 0; t < first.p.size(); ++t) e.p[t] += chance * first.p[t];
+                e.left_out += chance * first.left_out;
                 return;
             }
             const last_endings& later = endings_of(next, mass * chance);
@@ -253,32 +281,85 @@ class chest_walk {
         return e;
     }
 
-    void one_roll(chests generation, chests& next_roll) {
-        for (int made = 0; made < cr::max_attempts && !generation.empty(); ++made) {
-            chests again;
-            for (const auto& [a, held] : generation) {
+    // The last roll's endings from attempt `a` that its own draw settles: everything but the re-rolls,
+    // which are left out.
+    static last_endings first_attempt_endings(const attempt& a) {
+        last_endings e;
+        const std::array<double, cr::slot_count + 1> share = shares(a.w);
+        auto q = [&share](int slot) { return share[static_cast<std::size_t>(slot)]; };
+        e.p[0] = q(cr::slot_count) + q(0);
+        for (int r = 1; r <= 6; ++r) {
+            if (a.exhausted(r))
+                e.left_out += q(r);
+            else
+                e.p[static_cast<std::size_t>(r)] = q(r);
+        }
+        e.p[7] = q(7);
+        if (a.cristal)
+            e.left_out += q(8);
+        else
+            e.p[8] = q(8);
+        e.p[9] = q(9);
+        e.settled = true;
+        return e;
+    }
+
+    // A share `p` of the chests `held`, each adding `gained` (and with `power`, one power outcome), too
+    // rare to follow further, is about to make attempt `a`: what that attempt's own draw settles for
+    // good is counted (in the last roll every ending but a re-roll, before it only the empty outcome
+    // that ends the chest) and the rest left out. Far cheaper than following them, and it leaves out
+    // a fraction of what dropping them would.
+    void settle_at_once(const attempt& a, const holdings& held, double p, bool in_last_roll, holding gained = 0,
+                        bool power = false) {
+        last_endings e;
+        if (in_last_roll) {
+            e = first_attempt_endings(a);
+        } else {
+            e.p[0] = shares(a.w)[0];
+            e.left_out = 1 - e.p[0];
+        }
+        left_out_ += held.total() * p * e.left_out;
+        held.each([&](holding h, double q) {
+            holding with = static_cast<holding>(h | gained);
+            if (power) with = with_power(with);
+            credit(e, with, q * p);
+        });
+    }
+
+    // Chests holding `h`, a share `p` of all, ending the last roll as `e` says.
+    void credit(const last_endings& e, holding h, double p) {
+        for (int t = 0; t < last_endings_count; ++t)
+            if (const double pt = e.p[static_cast<std::size_t>(t)]; pt > 0)
+                ends_[t == 9 ? with_power(h) : static_cast<holding>(h | gained_by(t))] += p * pt;
+    }
+
+    // The roll made by the chests of `level_`, attempt by attempt, into `next_roll_`.
+    void one_roll() {
+        for (int made = 0; made < cr::max_attempts && !level_.empty(); ++made) {
+            again_.clear();
+            for (const auto& [a, held] : level_) {
                 const double p = held.total();
                 if (p < rare_) {
-                    left_out_ += p;
+                    settle_at_once(a, held, 1, last_);
                     continue;
                 }
                 spend();
-                step(a, held, cr::max_attempts - made, again, next_roll);
+                step(a, held, cr::max_attempts - made, again_, next_roll_);
             }
-            generation = std::move(again);
+            level_.swap(again_);
         }
         // Still re-rolling after the last attempt: the roll yields nothing and changes nothing.
-        for (const auto& [a, held] : generation) {
+        for (const auto& [a, held] : level_) {
             attempt unchanged = a;
             unchanged.w = rescaled(a.w);
-            ended_roll(unchanged, held, 1, next_roll);
+            ended_roll(unchanged, held, 1, next_roll_);
         }
     }
 
     // One attempt worked out. Every way is followed while the work stays within the share of the
-    // budget of the rolls made so far; past it, ways reached by less than 1e-10 of all chests are left
-    // out (their share counted in `left_out`), and ten times likelier ones for each further sixteenth
-    // of the budget. The closed rarities of a player owning most heroes meet in any order in every
+    // budget of the rolls made so far; past it, ways reached by less than 1e-10 of all chests are
+    // settled at once (`settle_at_once`), and ten times likelier ones for each further sixteenth of
+    // the budget. The closed rarities of a player owning most heroes meet in any order in every
     // roll, and the truncating rescale keeps nearly every order's weights apart: following every way
     // would take millions of attempts.
     void spend() {
@@ -326,15 +407,21 @@ class chest_walk {
         // Past the last threshold: the roll is used and nothing changes.
         if (q(cr::slot_count) > 0) ended_roll(unchanged, held, made * q(cr::slot_count), next_roll);
         if (q(0) > 0)  // nothing: the chest's other rolls are dropped
-            for (const auto& [h, p] : held) ends_[h] += p * made * q(0);
-        // Every hero found leaves the same weights, and so do crystals and power: each worked out once.
+            held.each([&](holding h, double p) { ends_[h] += p * made * q(0); });
+        // Every hero found leaves the same weights, and so do crystals and power: each worked out once,
+        // and once for every attempt with the same weights (with and without the crystal item, with
+        // other heroes left).
         std::optional<cr::weights> after_hero, after_found;
         auto adjusted = [this](std::optional<cr::weights>& once, const cr::weights& w,
                                int (*group)(cr::weights&)) {
             if (!once && !last_) {
-                once = w;
-                group(*once);
-                *once = rescaled(*once);
+                auto [known, fresh] = (group == cr::apply_found ? after_found_ : after_hero_found_).try_emplace(w);
+                if (fresh) {
+                    *known = w;
+                    group(*known);
+                    *known = rescaled(*known);
+                }
+                once = *known;
             }
             return once ? *once : w;
         };
@@ -375,34 +462,35 @@ class chest_walk {
     void ended_roll(const attempt& next, const holdings& held, double p, chests& next_roll,
                     holding gained = 0, bool power = false) {
         if (last_) {
-            for (const auto& [h, q] : held) {
+            held.each([&](holding h, double q) {
                 const holding with = static_cast<holding>(h | gained);
                 ends_[power ? with_power(with) : with] += q * p;
-            }
+            });
             return;
         }
         // Heroes left beyond the rolls still to come make no difference, so such chests meet.
         attempt counted = next;
         for (std::uint8_t& left : counted.left)
             left = std::min(left, static_cast<std::uint8_t>(rolls_after_));
-        if (const double share = held.total() * p; share < rare_) {
-            left_out_ += share;
+        if (held.total() * p < rare_) {
+            settle_at_once(counted, held, p, rolls_after_ == 1, gained, power);
             return;
         }
         auto [to, fresh] = next_roll.try_emplace(counted);
+        holdings& into = *to;
         if (fresh && next_roll.size() > next_mark_) {
             rare_ = rare_ == 0 ? 1e-10 : rare_ * 10;
             next_mark_ += next_roll_chests_step;
         }
-        to->second.add(held, p, gained, power);
+        into.add(held, p, gained, power);
     }
 
-    // The chests `held`, scaled by `p`, go on to attempt `next` in `to`, unless that way is too rare:
-    // left out before it is made, it costs nothing.
+    // The chests `held`, scaled by `p`, go on to attempt `next` in `to`, unless that way is too rare
+    // to follow: then it is settled at once.
     void follow(chests& to, const attempt& next, const holdings& held, double p, holding gained = 0,
                 bool power = false) {
-        if (const double share = held.total() * p; share < rare_) {
-            left_out_ += share;
+        if (held.total() * p < rare_) {
+            settle_at_once(next, held, p, last_, gained, power);
             return;
         }
         to[next].add(held, p, gained, power);
@@ -417,8 +505,10 @@ class chest_walk {
     int rolls_after_ = 0;  // rolls still to come after this one
     double left_out_ = 0;
     std::vector<double> ends_;
-    std::unordered_map<attempt, last_endings, attempt_hash>
-        last_endings_;  // its elements stay put as it grows
+    chests level_, next_roll_, again_;
+    // The weights an adjustment group and the next roll's rescale make of weights already met.
+    table<cr::weights, cr::weights, weights_hash> after_found_, after_hero_found_;
+    std::unordered_map<attempt, last_endings, attempt_hash> last_endings_;  // its elements stay put as it grows
 };
 
 // What the main draws leave for the bonus part: whether they gave the crystal item, and the chance of
@@ -515,15 +605,15 @@ odds compute(int kind, std::span<const std::int32_t> stored_weights, std::span<c
     const int n = static_cast<int>(owned.size());
     std::array<double, 2> chance{};
     const std::array<distinct_heroes, 2> power = main_draws(n, chance);
-    chests first;
+    chest_walk walk(work_budget);
+    chests& first = walk.first();
     for (int c = 0; c < 2; ++c) {
         if (chance[static_cast<std::size_t>(c)] == 0) continue;
         attempt a = start;
         a.cristal = c == 1;
         first[a].add(c == 1 ? main_cristal_bit : 0, chance[static_cast<std::size_t>(c)]);
     }
-    chest_walk walk(work_budget);
-    walk.run(first);
+    walk.run();
     figures all{};
     for (std::size_t h = 0; h < holdings_count; ++h) {
         const double p = walk.ended(static_cast<holding>(h));

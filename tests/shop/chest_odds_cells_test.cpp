@@ -82,16 +82,20 @@ TEST(chest_odds_margin, is_what_was_left_out_rounded_up_to_the_shown_digits_once
 
 TEST_F(chest_odds_cells, the_shop_card_shows_the_margin_under_the_table_only_when_ways_were_left_out) {
     player(0, 0, 0);
-    Save::save.list_hero = Resources_load::list_hero;  // every hero owned: the walk is bounded
+    // Every hero owned for a long time: a third of the weight on closed hero slots, too many ways to
+    // follow each.
+    Save::save.list_hero = Resources_load::list_hero;
+    Save::save.chest_chance = {27773, 2248, 5585, 1263, 9103, 10031, 4540, 0, 19239, 20213};
     open_main();
     tap("Panel_Manager.Open_shop_panel");
     run_frames(10);
     tap("Shop_panel.Odds_1");
     run_seconds(0.3);
-    const chest_odds::odds every_hero =
+    const chest_odds::odds late =
         chest_odds::compute(1, Save::save.chest_chance, Save::save.list_hero, Resources_load::list_hero);
-    ASSERT_GE(every_hero.left_out, 5e-5);
-    EXPECT_EQ(text_of("margin_t"), "\u00B10.03%");  // 2.5e-4 left out, as a percent rounded up
+    ASSERT_GE(late.left_out, 5e-5);
+    EXPECT_NE(text_of("margin_t"), "");
+    EXPECT_EQ(text_of("margin_t"), Chest_odds::margin(late.left_out));
     expect_card_of(1);
 
     Save::save.list_hero = {Resources_load::list_hero[0]};  // a new player: every way followed

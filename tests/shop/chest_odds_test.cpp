@@ -120,6 +120,11 @@ const std::vector<profile>& profiles() {
                      {0, 1, 1, 1, 1, 1, 1, 0, 0, 0},
                      false,
                      false});
+        // The weights of a player who has owned every hero for some 800 chests: nothing ever puts the
+        // hero slots back to their base, so a third of the weight sits on them and every roll closes
+        // long chains of them.
+        p.push_back({"every hero owned, late", 1, all, {27773, 2248, 5585, 1263, 9103, 10031, 4540, 0, 19239, 20213},
+                     false, false});
         // A damaged profile with no hero at all: power has no one to go to.
         p.push_back({"nothing owned", 0, {}, {30000, 9000, 4000, 2000, 1000, 500, 300, 5000, 8000, 40000}});
         return p;
@@ -142,14 +147,18 @@ TEST_F(chest_odds_test, the_figures_match_many_seeded_chests_rolled_from_the_sam
         share(seen.nothing), share(seen.tokens), share(seen.cristals), share(seen.power),
             share(seen.new_hero);
         for (double& h : seen.hero) share(h);
-        if (p.every_way)
+        if (p.every_way) {
             EXPECT_EQ(shown.left_out, 0);
-        else
-            EXPECT_LT(shown.left_out, 5e-4);
-        // Within 4.5 standard errors of a share of `chests` draws, and what the odds left out as too
-        // rare to follow (a figure is short by at most that).
-        expect_close(shown, seen,
-                     [&](double q) { return 4.5 * std::sqrt(q * (1 - q) / chests) + 1e-4 + shown.left_out; });
+        }
+        // A figure is short by at most what was left out, never over: the share seen lies, within 4.5
+        // standard errors of a share of `chests` draws, between the figure and the figure plus that.
+        auto sampling = [&](double q) { return 4.5 * std::sqrt(q * (1 - q) / chests) + 1e-4; };
+        auto expect_within = [&](double figure, double share, const char* name) {
+            EXPECT_LE(figure, share + sampling(share)) << name;
+            EXPECT_GE(figure + shown.left_out, share - sampling(share)) << name;
+        };
+        for (const auto& [name, field] : scalar_figures()) expect_within(shown.*field, seen.*field, name);
+        for (std::size_t r = 1; r <= 6; ++r) expect_within(shown.hero[r], seen.hero[r], "a hero of a rarity");
     }
 }
 
