@@ -78,16 +78,18 @@ bool image_covers(draw_context& ctx, const drawn_object& at, const engine::ui::i
     const SDL_Color tint = to_sdl(look.tint, at.opacity);
     if (tint.a != 255) return false;
     engine::rect r = at.local;
-    if (look.picture) {
-        if (!texture_store::opaque(ctx.textures.of(*look.picture))) return false;
-        if (image.preserve_aspect) r = fit_aspect(at.local, look.picture->width, look.picture->height);
-    }
+    if (look.picture && image.preserve_aspect)
+        r = fit_aspect(at.local, look.picture->width, look.picture->height);
     if (r.w <= 0 || r.h <= 0) return false;
     // Rounded to whole pixels as every upright copy and box is.
     const engine::vec2 p0 = m.apply({r.x, r.y}), p1 = m.apply({r.x + r.w, r.y + r.h});
     const float x0 = std::round(std::min(p0.x, p1.x)), x1 = std::round(std::max(p0.x, p1.x));
     const float y0 = std::round(std::min(p0.y, p1.y)), y1 = std::round(std::max(p0.y, p1.y));
     if (x0 > area.x || y0 > area.y || x1 < area.x + area.w || y1 < area.y + area.h) return false;
+    // Only now the texture, which may mean decoding the picture: the frame's first walk looks at every
+    // image, and a picture that could never cover the area is left to the drawing, after the frame's
+    // new texts are rendered, by when the picture workers have likely decoded it.
+    if (look.picture && !texture_store::opaque(ctx.textures.of(*look.picture))) return false;
     if (!look.picture && box_colour) *box_colour = tint;
     return true;
 }

@@ -153,11 +153,18 @@ SDL_Texture* prescaled_pictures::make_over(SDL_Texture* texture, SDL_Color under
 
 void prescaled_pictures::drop(SDL_Texture* texture) {
     if (!texture) return;
+    // Only the composites made of this one: the menu's pattern over its colour is as big as the
+    // screen, and making it again costs two slow frames.
+    for (auto it = overs_.begin(); it != overs_.end();) {
+        if (it->first.first == texture) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = overs_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     SDL_DestroyTexture(texture);
     made_.erase(texture);
-    for (auto& [k, e] : overs_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    overs_.clear();
 }
 
 SDL_Texture* prescaled_pictures::over(SDL_Texture* texture, SDL_Color under, Uint8 alpha) {

@@ -64,7 +64,7 @@ class prescaled_pictures {
         int frames_seen = 0;
     };
     SDL_Texture* make_over(SDL_Texture* texture, SDL_Color under, Uint8 alpha);
-    // Frees a picture's scaled texture, and every composite, since one may have been made of it.
+    // Frees a picture's scaled texture and the composites made of it.
     void drop(SDL_Texture* texture);
 
     texture_store& textures_;
