@@ -42,16 +42,10 @@ engine::game_object& close_button(engine::game_object& card, const std::string& 
 void rules_text(engine::game_object& panel) {
     engine::game_object& view = scene_kit::filled(panel, "Rules_view", 60, 320, 60, 110);
     scene_kit::image(view, "UI/Panel_dark", {1, 1, 1, 0.85f});
-    auto& scroll = view.add_component<engine::ui::scroll_rect>();
-    engine::game_object& content = view.add_child("Content");
-    content.is_interface = true;
-    content.layout.anchor_min = {0, 0};
-    content.layout.anchor_max = {1, 0};
-    content.layout.pivot = {0, 0};
     constexpr int paragraphs = 6;
     constexpr float paragraph_height = 235;
-    content.layout.size = {0, 40 + paragraph_height * paragraphs};
-    scroll.content = &content;
+    const list_parts list = upright_list(view, "Content", 40 + paragraph_height * paragraphs);
+    engine::game_object& content = list.content;
     for (int i = 0; i < paragraphs; ++i) {
         engine::game_object& p = scene_kit::placed(
             content, "Rule_" + std::to_string(i + 1), {0.5f, 0},
@@ -60,7 +54,7 @@ void rules_text(engine::game_object& panel) {
         t.align = engine::ui::text_align::left;
         t.outline = true;
     }
-    view.add_component<Scroll_open>().scroll_bar = &side_scroll_bar(view, scroll);
+    view.add_component<Scroll_open>().scroll_bar = &list.bar;
 }
 engine::ui::input_field& feedback_field(engine::game_object& panel, const std::string& name, float top,
                                         float height, const std::string& hint_key) {

@@ -105,23 +105,18 @@ engine::game_object& build_hero_list(menu_context& menu, engine::game_object& pa
 
     engine::game_object& view = scene_kit::filled(panel, "Hero_list", 30, 320, 30, 40);
     scene_kit::image(view, "UI/Panel_lilac", {1, 1, 1, 0.6f});
-    auto& scroll = view.add_component<engine::ui::scroll_rect>();
-    engine::game_object& content = view.add_child("mass_hero");
-    content.is_interface = true;
-    content.layout.anchor_min = {0, 0};
-    content.layout.anchor_max = {1, 0};
-    content.layout.pivot = {0, 0};
-    content.layout.size = {0, 0};  // as wide as the view; the grid sets the height
+    const list_parts list = upright_list(view, "mass_hero");
+    engine::game_object& content = list.content;
     auto& grid = content.add_component<engine::ui::grid_layout>();
     grid.columns = Hero_check_index::row_length;
-    grid.cell = {318, 420};
-    scroll.content = &content;
+    grid.cell = hero_entry_cell;
+    grid.spacing = hero_entry_spacing;
     const engine::object_template entry = hero_entry_template(hero_entry_use::list);
     for (int id = 0; id < static_cast<int>(Resources_load::list_hero.size()); ++id)
         add_hero_entry(entry, content, id);
     grid.arrange();
     index.mass_hero = &content;
-    index.scrollbar = &side_scroll_bar(view, scroll);
+    index.scrollbar = &list.bar;
 
     // The badge of heroes ready to level up, on the main panel's heroes button.
     if (engine::game_object* button = find_below(*menu.manager.main_panel, "Panel_Manager.Open_hero_panel")) {

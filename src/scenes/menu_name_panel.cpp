@@ -17,6 +17,10 @@ namespace game_scenes::menu_parts {
 namespace {
 constexpr int badge_columns = 8;
 constexpr float badge_cell = 118;
+constexpr float badge_size = 102;
+constexpr float view_width = 1000;
+// The columns centred in the list's content.
+constexpr float first_column = (view_width - side_scroll_bar_room - badge_columns * badge_cell) / 2;
 constexpr int name_limit = 16;  // characters; a name wider than the player card would be cut
 
 void badges(engine::game_object& panel, Name_panel& names) {
@@ -24,20 +28,14 @@ void badges(engine::game_object& panel, Name_panel& names) {
     scene_kit::label(caption, "UI.Name_Badge", 44, scene_kit::ink).bold = true;
 
     // Four rows on screen, the rest a drag away; the list opens at its top.
-    engine::game_object& view = scene_kit::placed(panel, "Badge_view", {0.5f, 0}, {0, 866}, {1000, 512});
+    engine::game_object& view =
+        scene_kit::placed(panel, "Badge_view", {0.5f, 0}, {0, 866}, {view_width, 512});
     scene_kit::image(view, "UI/Panel_dark", {1, 1, 1, 0.6f});
-    auto& scroll = view.add_component<engine::ui::scroll_rect>();
     const int rows = (Resources_load::badge_limit + badge_columns - 1) / badge_columns;
-    engine::game_object& mass = view.add_child("icon_mass");
-    mass.is_interface = true;
-    mass.layout.anchor_min = {0, 0};
-    mass.layout.anchor_max = {1, 0};
-    mass.layout.pivot = {0, 0};
-    mass.layout.position = {0, 0};
-    mass.layout.size = {0, 8 + badge_cell * static_cast<float>(rows)};
-    scroll.content = &mass;
+    const list_parts list = upright_list(view, "icon_mass", 8 + badge_cell * static_cast<float>(rows));
+    engine::game_object& mass = list.content;
     auto& opener = view.add_component<Scroll_open>();
-    opener.scroll_bar = &side_scroll_bar(view, scroll);
+    opener.scroll_bar = &list.bar;
 
     // A badge: Name_panel gives it its picture, and its place among its siblings is its number.
     const engine::object_template badge{"Click_Icon.Click", [](engine::game_object& b) {
@@ -46,11 +44,11 @@ void badges(engine::game_object& panel, Name_panel& names) {
                                             b.add_component<Click_Icon>();
                                         }};
     for (int i = 0; i < Resources_load::badge_limit; ++i) {
-        const float x = 20 + badge_cell * 0.5f + badge_cell * static_cast<float>(i % badge_columns);
+        const float x = first_column + badge_cell * 0.5f + badge_cell * static_cast<float>(i % badge_columns);
         const float y = 8 + badge_cell * 0.5f + badge_cell * static_cast<float>(i / badge_columns);
         engine::instantiate(badge, mass, [&](engine::game_object& b) {
             b.set_name(badge.name() + "_" + std::to_string(i));
-            engine::ui::place(b, {0, 0}, {x, y}, {102, 102});
+            engine::ui::place(b, {0, 0}, {x, y}, {badge_size, badge_size});
         });
     }
     names.icon_mass = &mass;

@@ -21,32 +21,48 @@ engine::game_object& full_screen_panel(menu_context& menu, const std::string& na
     return panel;
 }
 
-list_parts sideways_list(engine::game_object& view, const std::string& content_name, float width) {
-    scene_kit::image(view, "UI/Panel_lilac", {1, 1, 1, 0.6f});
-    auto& scroll = view.add_component<engine::ui::scroll_rect>();
-    scroll.horizontal = true;
-    scroll.vertical = false;
-    engine::game_object& content = view.add_child(content_name);
-    content.is_interface = true;
-    content.layout.anchor_min = {0, 0};
-    content.layout.anchor_max = {0, 1};
-    content.layout.pivot = {0, 0};
-    content.layout.size = {width, 0};
-    scroll.content = &content;
-    return {scroll, content};
+namespace {
+engine::game_object& anchored_child(engine::game_object& parent, const std::string& name,
+                                    engine::vec2 anchor_min, engine::vec2 anchor_max, engine::vec2 pivot,
+                                    engine::vec2 position, engine::vec2 size) {
+    engine::game_object& o = parent.add_child(name);
+    o.is_interface = true;
+    o.layout.anchor_min = anchor_min;
+    o.layout.anchor_max = anchor_max;
+    o.layout.pivot = pivot;
+    o.layout.position = position;
+    o.layout.size = size;
+    return o;
 }
 
-engine::ui::scroll_bar& side_scroll_bar(engine::game_object& view, engine::ui::scroll_rect& scroll) {
-    engine::game_object& track = view.add_child("scroll_bar");
-    track.is_interface = true;
-    track.layout.anchor_min = {1, 0};
-    track.layout.anchor_max = {1, 1};
-    track.layout.pivot = {1, 0};
-    track.layout.position = {-side_scroll_bar_inset, 16};
-    track.layout.size = {side_scroll_bar_width, -32};
+list_parts scroll_list(engine::game_object& view, bool sideways, const std::string& content_name,
+                       engine::vec2 content_size) {
+    auto& scroll = view.add_component<engine::ui::scroll_rect>();
+    scroll.horizontal = sideways;
+    scroll.vertical = !sideways;
+    // Hung from the view's top left and stretched across the list.
+    engine::game_object& content =
+        anchored_child(view, content_name, {0, 0}, sideways ? engine::vec2{0, 1} : engine::vec2{1, 0}, {0, 0},
+                       {0, 0}, content_size);
+    scroll.content = &content;
+    engine::game_object& track =
+        sideways ? anchored_child(view, "scrollbar", {0, 1}, {1, 1}, {0, 1}, {16, -bottom_scroll_bar_inset},
+                                  {-32, bottom_scroll_bar_height})
+                 : anchored_child(view, "scroll_bar", {1, 0}, {1, 1}, {1, 0}, {-side_scroll_bar_inset, 16},
+                                  {side_scroll_bar_width, -32});
     auto& bar = track.add_component<engine::ui::scroll_bar>();
+    bar.horizontal = sideways;
     bar.target = &scroll;
-    return bar;
+    return {scroll, content, bar};
+}
+}  // namespace
+
+list_parts upright_list(engine::game_object& view, const std::string& content_name, float height) {
+    return scroll_list(view, false, content_name, {-side_scroll_bar_room, height});
+}
+
+list_parts sideways_list(engine::game_object& view, const std::string& content_name, float width) {
+    return scroll_list(view, true, content_name, {width, -bottom_scroll_bar_room});
 }
 
 engine::game_object* find_below(engine::game_object& root, const std::string& name) {

@@ -45,21 +45,29 @@ engine::game_object& build_player_card(menu_context& menu);
 // The first object called `name` below `root`, depth first (a button to put a badge on).
 engine::game_object* find_below(engine::game_object& root, const std::string& name);
 
-// `view` made a list that scrolls sideways, on the menu lists' translucent lilac: its content, called
-// `content_name`, is `width` wide and as high as the view.
-struct list_parts {
-    engine::ui::scroll_rect& scroll;
-    engine::game_object& content;
-};
-list_parts sideways_list(engine::game_object& view, const std::string& content_name, float width);
-
-// A scroll bar along the right edge of a scroll list, drawn slim, set by the list's Scroll_open. It
-// takes `side_scroll_bar_room` units at that edge, its inset included: rows that keep out of them are
-// never drawn under it.
+// A scroll list's bar keeps a strip of the list to itself, its inset from the list's edge included:
+// along the right edge of a list that scrolls up and down, along the bottom of one that scrolls
+// sideways. The list's content stops short of that strip and what it holds is centred in the content
+// across the list, so the margins on either side are even and nothing is drawn under the bar.
 inline constexpr float side_scroll_bar_inset = 8;
 inline constexpr float side_scroll_bar_width = 14;
 inline constexpr float side_scroll_bar_room = side_scroll_bar_inset + side_scroll_bar_width;
-engine::ui::scroll_bar& side_scroll_bar(engine::game_object& view, engine::ui::scroll_rect& scroll);
+inline constexpr float bottom_scroll_bar_inset = 6;
+inline constexpr float bottom_scroll_bar_height = 12;
+inline constexpr float bottom_scroll_bar_room = bottom_scroll_bar_inset + bottom_scroll_bar_height;
+
+// A list made on `view` (whose plate is the caller's): the scroll list, its content and its bar.
+struct list_parts {
+    engine::ui::scroll_rect& scroll;
+    engine::game_object& content;
+    engine::ui::scroll_bar& bar;
+};
+// A list that scrolls up and down: its content, called `content_name`, is as wide as the view less the
+// bar's strip and `height` high (a grid on it sets its own); the bar is drawn slim.
+list_parts upright_list(engine::game_object& view, const std::string& content_name, float height = 0);
+// A list that scrolls sideways: its content, called `content_name`, is `width` wide and as high as the
+// view less the bar's strip along the bottom.
+list_parts sideways_list(engine::game_object& view, const std::string& content_name, float width);
 
 // The keyboard inside the panel it types for, filling `area`.
 void build_keyboard(engine::game_object& area);
@@ -71,6 +79,9 @@ enum class hero_entry_use { list, power_choice };
 engine::object_template hero_entry_template(hero_entry_use use);
 engine::game_object& add_hero_entry(const engine::object_template& entry, engine::game_object& parent,
                                     int hero_id);
+// Both lists grid the cards three a row alike, in cells this size with this much between them.
+inline constexpr engine::vec2 hero_entry_cell{306, 420};
+inline constexpr engine::vec2 hero_entry_spacing{12, 16};
 
 // The hero list, the hero detail panel and the active hero's card on the main panel; answers the
 // list's object, whose start-up counts the heroes ready to level up.

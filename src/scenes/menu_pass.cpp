@@ -19,7 +19,10 @@ namespace game_scenes::menu_parts {
 namespace {
 constexpr float step = 255;  // one level along the track: four fill the view exactly
 constexpr float cell_width = 180, cell_height = 380;
-constexpr float free_row_y = 220, paid_row_y = 780, buy_row_y = 500;
+constexpr float track_top = 800, track_bottom = 40;
+// The buy-level button in the middle of the track's content, the rows above and below it.
+constexpr float buy_row_y = (1920 - track_top - track_bottom - bottom_scroll_bar_room) / 2;
+constexpr float free_row_y = buy_row_y - 280, paid_row_y = buy_row_y + 280;
 constexpr float content_width = step * pass_rules::cells;
 constexpr engine::color gold{1, 0.84f, 0.25f, 1};
 
@@ -184,9 +187,9 @@ engine::game_object& build_pass_panel(menu_context& menu) {
     pass.buy_pass = &bought;
 
     // The track.
-    engine::game_object& track = scene_kit::filled(panel, "reward_panel", 30, 800, 30, 40);
+    engine::game_object& track = scene_kit::filled(panel, "reward_panel", 30, track_top, 30, track_bottom);
+    scene_kit::image(track, "UI/Panel_lilac", {1, 1, 1, 0.6f});
     const list_parts list = sideways_list(track, "Track", content_width);
-    engine::ui::scroll_rect& scroll = list.scroll;
     engine::game_object& content = list.content;
     segments(content, "line_active_mass", free_row_y, pass.line_active_mass);
     segments(content, "n_line_active_mass", paid_row_y, pass.n_line_active_mass);
@@ -219,17 +222,7 @@ engine::game_object& build_pass_panel(menu_context& menu) {
     auto& label_text = scene_kit::label(label, "UI.Pass_FreeRow", 32, gold);
     label_text.bold = label_text.outline = true;
 
-    engine::game_object& bar_object = track.add_child("scrollbar");
-    bar_object.is_interface = true;
-    bar_object.layout.anchor_min = {0, 1};
-    bar_object.layout.anchor_max = {1, 1};
-    bar_object.layout.pivot = {0, 1};
-    bar_object.layout.position = {16, -6};
-    bar_object.layout.size = {-32, 12};
-    auto& bar = bar_object.add_component<engine::ui::scroll_bar>();
-    bar.horizontal = true;
-    bar.target = &scroll;
-    pass.scrollbar = &bar;
+    pass.scrollbar = &list.bar;
     pass.reward_panel = &track;
 
     main_panel_progress(menu, pass);

@@ -153,22 +153,15 @@ void chose_power_view(menu_context& menu, engine::game_object& panel, Add_reward
         &text_at(v, "count_power_add_panel_t", {0.5f, 0}, {60, 320}, {260, 110}, 80, gold);
     engine::game_object& list = scene_kit::filled(v, "Hero_list", 30, 400, 30, 60);
     scene_kit::image(list, "UI/Panel_lilac", {1, 1, 1, 0.6f});
-    auto& scroll = list.add_component<engine::ui::scroll_rect>();
-    engine::game_object& content = list.add_child("mass_hero");
-    content.is_interface = true;
-    content.layout.anchor_min = {0, 0};
-    content.layout.anchor_max = {1, 0};
-    content.layout.pivot = {0, 0};
+    engine::game_object& content = upright_list(list, "mass_hero").content;
     auto& grid = content.add_component<engine::ui::grid_layout>();
     grid.columns = 3;
-    grid.cell = {306, 420};
-    grid.spacing = {12, 16};
-    scroll.content = &content;
+    grid.cell = hero_entry_cell;
+    grid.spacing = hero_entry_spacing;
     const engine::object_template entry = hero_entry_template(hero_entry_use::power_choice);
     for (int id = 0; id < static_cast<int>(Resources_load::list_hero.size()); ++id)
         r.hero.push_back(add_hero_entry(entry, content, id).get_component<Hero_info_chose>());
     grid.arrange();
-    side_scroll_bar(list, scroll);
     (void)menu;
 }
 

@@ -18,10 +18,13 @@ namespace sc = shop_catalogue;
 
 // Two columns fill the view exactly, so at each section's place no card is cut at the edge.
 constexpr float column_width = 510;
-constexpr float card_width = 490, card_height = 590;
 constexpr int columns = 8;
 constexpr float list_side = 30, list_top = 450, list_bottom = 250;
 constexpr float view_width = 1080 - 2 * list_side;
+// A column's two cards fill the content's height but for `card_gap` above, between and below them.
+constexpr float card_gap = 10;
+constexpr float content_height = 1920 - list_top - list_bottom - bottom_scroll_bar_room;
+constexpr float card_width = 490, card_height = (content_height - 3 * card_gap) / 2;
 constexpr float content_width = columns * column_width;
 // Where each section starts, as the list's position: its first column at the view's left edge.
 constexpr int section_columns[] = {0, 3, 5};
@@ -74,7 +77,7 @@ const char* currency_icon(currency kind) {
 // One offer's card in column `slot / 2`, top or bottom.
 engine::game_object& card(engine::game_object& content, int slot, const std::string& title_key) {
     const float x = column_width * static_cast<float>(slot / 2) + column_width * 0.5f;
-    const float y = (slot % 2 == 0 ? 10 : 20 + card_height) + card_height * 0.5f;
+    const float y = card_gap + (slot % 2 == 0 ? 0 : card_height + card_gap) + card_height * 0.5f;
     engine::game_object& c =
         scene_kit::placed(content, "Card_" + std::to_string(slot), {0, 0}, {x, y}, {card_width, card_height});
     scene_kit::image(c, "UI/Panel_dark").raycast_target = false;
@@ -228,6 +231,7 @@ engine::game_object& build_shop_panel(menu_context& menu) {
 
     engine::game_object& view =
         scene_kit::filled(panel, "Shop_list", list_side, list_top, list_side, list_bottom);
+    scene_kit::image(view, "UI/Panel_lilac", {1, 1, 1, 0.6f});
     const list_parts list = sideways_list(view, "Shop_content", content_width);
     engine::ui::scroll_rect& scroll = list.scroll;
     engine::game_object& content = list.content;
@@ -251,18 +255,7 @@ engine::game_object& build_shop_panel(menu_context& menu) {
     for (int offer = 0; offer < sc::hero_offers; ++offer) hero_card(shop, content, slot++, offer);
 
     view.add_component<Scroll_window>().list = &scroll;
-
-    engine::game_object& track = view.add_child("scrollbar");
-    track.is_interface = true;
-    track.layout.anchor_min = {0, 1};
-    track.layout.anchor_max = {1, 1};
-    track.layout.pivot = {0, 1};
-    track.layout.position = {16, -6};
-    track.layout.size = {-32, 12};
-    auto& bar = track.add_component<engine::ui::scroll_bar>();
-    bar.horizontal = true;
-    bar.target = &scroll;
-    shop.scrollbar = &bar;
+    shop.scrollbar = &list.bar;
     arrow(panel, "left", "UI/Arrow_left", 0, 40, shop.left);
     arrow(panel, "right", "UI/Arrow_right", 1, -40, shop.right);
     shop.left->set_active(false);

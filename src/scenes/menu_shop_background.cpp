@@ -3,6 +3,7 @@
 #include <string>
 
 #include "menu/scroll_window.h"
+#include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/scroll.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
@@ -13,9 +14,15 @@ namespace game_scenes::menu_parts {
 namespace {
 constexpr int row_length = 3;
 constexpr float cell_width = 310, cell_height = 470, gap = 20;
+constexpr float list_side = 30;
+// The rows centred in the list's content.
+constexpr float first_column = (engine::ui::canvas_width - 2 * list_side - side_scroll_bar_room -
+                                row_length * cell_width - (row_length - 1) * gap) /
+                               2;
 
 void cell(Shop_Background& shop, engine::game_object& content, int n) {
-    const float x = gap + (cell_width + gap) * static_cast<float>(n % row_length) + cell_width * 0.5f;
+    const float x =
+        first_column + (cell_width + gap) * static_cast<float>(n % row_length) + cell_width * 0.5f;
     const float y = gap + (cell_height + gap) * static_cast<float>(n / row_length) + cell_height * 0.5f;
     engine::game_object& c = scene_kit::placed(content, "Shop_Background.Buy_" + std::to_string(n), {0, 0},
                                                {x, y}, {cell_width, cell_height});
@@ -51,17 +58,12 @@ void build_shop_background_panel(menu_context& menu) {
     engine::game_object& hint = scene_kit::placed(panel, "Hint", {0.5f, 0}, {0, 345}, {960, 60});
     scene_kit::label(hint, "UI.Backgrounds_Hint", 38, scene_kit::ink);
 
-    engine::game_object& view = scene_kit::filled(panel, "Background_list", 30, 400, 30, 40);
+    engine::game_object& view = scene_kit::filled(panel, "Background_list", list_side, 400, list_side, 40);
     scene_kit::image(view, "UI/Panel_lilac", {1, 1, 1, 0.6f});
-    auto& scroll = view.add_component<engine::ui::scroll_rect>();
-    engine::game_object& content = view.add_child("Background_content");
-    content.is_interface = true;
-    content.layout.anchor_min = {0, 0};
-    content.layout.anchor_max = {1, 0};
-    content.layout.pivot = {0, 0};
     const int rows = (Shop_Background::count + row_length - 1) / row_length;
-    content.layout.size = {0, gap + (cell_height + gap) * static_cast<float>(rows)};
-    scroll.content = &content;
+    const list_parts list =
+        upright_list(view, "Background_content", gap + (cell_height + gap) * static_cast<float>(rows));
+    engine::game_object& content = list.content;
 
     // The component is created after its cells, which it gathers then.
     engine::game_object& holder = panel.add_child("Shop_Background");
@@ -71,8 +73,7 @@ void build_shop_background_panel(menu_context& menu) {
     engine::game_object& marker = scene_kit::filled(content, "chose", -8, -8, -8, -8);
     scene_kit::image(marker, "UI/Selection_frame").raycast_target = false;
     shop.chose = &marker;
-    view.add_component<Scroll_window>().list = &scroll;
-    side_scroll_bar(view, scroll);
+    view.add_component<Scroll_window>().list = &list.scroll;
 }
 
 }  // namespace game_scenes::menu_parts

@@ -13,9 +13,9 @@
 #include "platform/engine/ui/scroll.h"
 #include "platform/engine/ui/slider.h"
 #include "rewards/rewards_panel.h"
-#include "shop/chest_odds_view.h"
 #include "scenes/menu_parts.h"
 #include "scenes/scene_kit.h"
+#include "shop/chest_odds_view.h"
 
 namespace game_scenes::menu_parts {
 
@@ -201,24 +201,16 @@ engine::game_object& build_trophy_road(menu_context& menu) {
     // The rows.
     engine::game_object& view = scene_kit::filled(panel, "Road", list_side, 505, list_side, 40);
     scene_kit::image(view, "UI/Panel_lilac", {1, 1, 1, 0.6f});
-    auto& scroll = view.add_component<engine::ui::scroll_rect>();
-    engine::game_object& content = view.add_child("reward_mass");
-    content.is_interface = true;
-    content.layout.anchor_min = {0, 0};
-    content.layout.anchor_max = {1, 0};
-    content.layout.pivot = {0, 0};
-    // Short of the scroll bar's strip, so the rows, centred in it, keep even margins; the grid sets
-    // the height.
-    content.layout.size = {-side_scroll_bar_room, 0};
+    const list_parts list = upright_list(view, "reward_mass");
+    engine::game_object& content = list.content;
     auto& grid = content.add_component<engine::ui::grid_layout>();
     grid.columns = 1;
     grid.cell = {row_width, 220};
-    scroll.content = &content;
     for (int n = 0; n < static_cast<int>(rows.size()); ++n) row(content, n, menu.odds);
     grid.arrange();
     road.reward_mass = &content;
-    road.scrollRect = &scroll;
-    road.scrollbar = &side_scroll_bar(view, scroll);
+    road.scrollRect = &list.scroll;
+    road.scrollbar = &list.bar;
     waiting_badge(menu, road);
     return holder;
 }

@@ -1,12 +1,14 @@
 // A script names what it taps, so on no screen of the menu may two objects a finger can press share
 // a name: the built "Main" scene with every panel opened in turn, and every overlay opened over each.
 // And on each panel, every control it shows can be reached by a finger: none lies under another; and
-// the trophy road's rows stand inside their list, clear of its scroll bar.
+// what every scroll list holds stands inside it, clear of its scroll bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,12 @@
 #include "platform/engine/system_language.h"
 #include "platform/engine/ui/button.h"
 #include "platform/engine/ui/input_field.h"
+#include "platform/engine/ui/layout.h"
 #include "platform/engine/ui/placement.h"
 #include "platform/engine/ui/pointer_target.h"
 #include "platform/engine/ui/scroll.h"
 #include "platform/engine/ui/slider.h"
-#include "rewards/rewards_panel.h"
+#include "rewards/add_reward.h"
 #include "scenes/game_scenes.h"
 #include "services/gdrp.h"
 
@@ -68,49 +71,113 @@ struct main_scene_names : menu_test::menu_fixture {
         for (engine::game_object* root : rt.open_roots()) walk(*root);
         std::string out;
         for (engine::game_object* o : shown)
-            if (const app::aim a = app::aim_at(rt, *o); !a.reached && a.error.find("covered by") != std::string::npos)
+            if (const app::aim a = app::aim_at(rt, *o);
+                !a.reached && a.error.find("covered by") != std::string::npos)
                 out += "\n  " + o->path() + ": " + a.error;
         return out;
     }
 
-    // The rows of the list on `view` that do not stand inside it as they are drawn now: across the
-    // list, each row must lie inside the list's clip and clear of its scroll bar in output pixels at
-    // both window scales (the canvas itself and the default window's half of it), with the margins on
-    // either side even. Along the list rows are clipped by design: that is the scrolling.
-    std::string rows_outside(const engine::game_object& view) {
+    // What a list shows across its scroll axis: the visible children of its content, and inside a
+    // holder that has nothing of its own (a row of cells, a button's frame) the pieces it holds.
+    static void pieces(const engine::game_object& o, bool shown_only,
+                       std::vector<const engine::game_object*>& out) {
+        for (const auto& ch : o.children()) {
+            if (shown_only && !ch->visible()) continue;
+            if (ch->components().empty())
+                pieces(*ch, shown_only, out);
+            else
+                out.push_back(ch.get());
+        }
+    }
+
+    // The scroll lists of the current scene, shown or not.
+    std::vector<const engine::game_object*> scroll_lists() const {
+        std::vector<const engine::game_object*> out;
+        std::function<void(const engine::game_object&)> walk = [&](const engine::game_object& o) {
+            if (o.get_component<engine::ui::scroll_rect>()) out.push_back(&o);
+            for (const auto& ch : o.children()) walk(*ch);
+        };
+        for (engine::game_object* root : rt.open_roots()) walk(*root);
+        return out;
+    }
+
+    // The shown scroll bars that set `list`.
+    std::vector<const engine::game_object*> bars_of(const engine::ui::scroll_rect& list) const {
+        std::vector<const engine::game_object*> out;
+        std::function<void(const engine::game_object&)> walk = [&](const engine::game_object& o) {
+            if (!o.visible()) return;
+            if (const auto* bar = o.get_component<engine::ui::scroll_bar>();
+                bar && bar->target.get() == &list)
+                out.push_back(&o);
+            for (const auto& ch : o.children()) walk(*ch);
+        };
+        for (engine::game_object* root : rt.open_roots()) walk(*root);
+        return out;
+    }
+
+    // The pieces of the list on `view` that do not stand inside it as they are drawn now. Across the
+    // list (left to right for one that scrolls up and down, top to bottom for one that scrolls
+    // sideways) each must lie inside the list's clip and clear of a scroll bar drawn over it, in output
+    // pixels at both window scales (the canvas itself and the default window's half of it), and the
+    // pieces together keep even margins on either side. Along the list pieces are clipped by design:
+    // that is the scrolling. The pieces looked at are added to `seen`.
+    std::string pieces_outside(const engine::game_object& view, std::set<std::string>& seen) const {
         const auto* list = view.get_component<engine::ui::scroll_rect>();
         if (!list || !list->content) return "\n  " + view.path() + ": no scroll list";
+        const bool across_x = list->vertical;
+        auto span = [across_x](const engine::rect& r) {
+            return across_x ? std::pair{r.x, r.x + r.w} : std::pair{r.y, r.y + r.h};
+        };
+        auto overlap = [](const engine::rect& a, const engine::rect& b) {
+            return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+        };
         const engine::rect clip = engine::ui::bounds(engine::ui::placement_of(view));
-        float free_right = clip.x + clip.w;  // where the rows must end: the bar, or the list's edge
-        for (const auto& ch : view.children())
-            if (ch->visible() && ch->get_component<engine::ui::scroll_bar>())
-                free_right = std::min(free_right, engine::ui::bounds(engine::ui::placement_of(*ch)).x);
-        // The columns of output pixels a canvas span covers, as the renderer rounds a clip: outwards.
+        const auto [clip_from, clip_to] = span(clip);
+        float free_from = clip_from, free_to = clip_to;  // the clip less the strip of any bar over it
+        for (const engine::game_object* bar : bars_of(*list)) {
+            const engine::rect b = engine::ui::bounds(engine::ui::placement_of(*bar));
+            if (!overlap(b, clip)) continue;
+            const auto [bar_from, bar_to] = span(b);
+            if (bar_from + bar_to > clip_from + clip_to)
+                free_to = std::min(free_to, bar_from);
+            else
+                free_from = std::max(free_from, bar_to);
+        }
+        // The output pixels a canvas span covers, as the renderer rounds a clip: outwards.
         auto pixels = [](float from, float to, float scale) {
             return std::pair{std::floor(from * scale), std::ceil(to * scale)};
         };
+        const std::string where = " (" + std::to_string(clip_from) + " to " + std::to_string(clip_to) +
+                                  ", clear of bars " + std::to_string(free_from) + " to " +
+                                  std::to_string(free_to) + ")";
+        std::vector<const engine::game_object*> shown;
+        pieces(*list->content.get(), true, shown);
+        if (shown.empty()) return "\n  " + view.path() + ": nothing shown";
         std::string out;
-        int rows = 0;
-        for (const auto& row : list->content->children()) {
-            if (!row->visible()) continue;
-            ++rows;
-            const engine::rect r = engine::ui::bounds(engine::ui::placement_of(*row));
-            const float left = r.x - clip.x, right = free_right - (r.x + r.w);
-            const std::string at = "\n  " + row->path() + " (" + std::to_string(r.x) + " to " +
-                                   std::to_string(r.x + r.w) + " in " + std::to_string(clip.x) + " to " +
-                                   std::to_string(free_right) + ")";
+        float first = clip_to, last = clip_from;
+        for (const engine::game_object* piece : shown) {
+            seen.insert(piece->path());
+            const auto [from, to] = span(engine::ui::bounds(engine::ui::placement_of(*piece)));
+            first = std::min(first, from);
+            last = std::max(last, to);
+            const std::string at =
+                "\n  " + piece->path() + " (" + std::to_string(from) + " to " + std::to_string(to) + ")";
             for (float scale : {1.0f, 0.5f}) {
-                const auto [row_from, row_to] = pixels(r.x, r.x + r.w, scale);
-                const auto [clip_from, clip_to] = pixels(clip.x, clip.x + clip.w, scale);
-                if (row_from < clip_from || row_to > clip_to)
-                    out += at + ": cut off by the list at scale " + std::to_string(scale);
-                else if (row_to > std::floor(free_right * scale))
-                    out += at + ": under the scroll bar at scale " + std::to_string(scale);
+                const auto [piece_from, piece_to] = pixels(from, to, scale);
+                const auto [clip_px_from, clip_px_to] = pixels(clip_from, clip_to, scale);
+                if (piece_from < clip_px_from || piece_to > clip_px_to) {
+                    out += at + ": cut off by the list" + where + " at scale " + std::to_string(scale);
+                    break;
+                }
+                if (piece_from < std::ceil(free_from * scale) || piece_to > std::floor(free_to * scale)) {
+                    out += at + ": under the scroll bar" + where + " at scale " + std::to_string(scale);
+                    break;
+                }
             }
-            if (std::abs(left - right) > 1)
-                out += at + ": margins " + std::to_string(left) + " and " + std::to_string(right);
         }
-        if (rows == 0) out += "\n  " + view.path() + ": no row shown";
+        if (std::abs((first - free_from) - (free_to - last)) > 1)
+            out += "\n  " + view.path() + ": margins " + std::to_string(first - free_from) + " and " +
+                   std::to_string(free_to - last) + where;
         return out;
     }
 
@@ -188,41 +255,100 @@ TEST_F(main_scene_names, no_two_visible_pressable_objects_share_a_name_on_any_sc
     }
 }
 
-// Every row of the road, scrolled from its top to its far end, in each language: a row waiting to be
-// claimed breathes larger, so the frames of a whole breath are looked at, claimed, waiting and locked
-// rows among them.
-TEST_F(main_scene_names, the_trophy_road_rows_stand_inside_their_list_in_every_language) {
+// Every scroll list of the menu, in each language, from where it opens to its far end, looked at
+// frame by frame through a whole breath at the start (a trophy-road row waiting to be claimed breathes
+// larger). A list that none of the cases shows fails the test, so a new one joins the table.
+TEST_F(main_scene_names, every_scroll_list_keeps_its_content_inside_it_in_every_language) {
     Save::save.new_game = true;
     Save::save.name_hero = "Mia";
     Save::save.booty_count = 100;
     Save::save.reward_add[0] = true;
+    // Seven heroes: the power choice shows two full rows and one begun.
+    Save::save.list_hero.assign(Resources_load::list_hero.begin(), Resources_load::list_hero.begin() + 7);
     rt.scenes().open("Main");
     run_seconds(0.5);
     ASSERT_EQ(rt.scenes().current()->name(), "Main");
     Panel_Manager& m = *get("Panel_Manager").get_component<Panel_Manager>();
-    engine::game_object& road = get("Road");
-    auto& bar = *get("Rewards_panel").get_component<Rewards_panel>()->scrollbar;
+    Add_reward& reward = *get("Add_reward").get_component<Add_reward>();
+
+    struct list_case {
+        const char* list;            // the end of the list's path
+        std::function<void()> open;  // shows it
+        bool every_piece;            // each piece shows at some place along the list
+    };
+    const list_case cases[] = {
+        {"hero_panel/Hero_list", [&] { m.Open_hero_panel(); }, true},
+        {"rewards_panel/Road", [&] { m.Open_rewards_panel(); }, true},
+        {"event_panel/Game_list", [&] { m.Open_event_panel(); }, true},
+        {"shop_panel/Shop_list", [&] { m.Open_shop_panel(); }, true},
+        {"shop_background_panel/Background_list", [&] { m.Open_Shop_Backgound_panel(); }, true},
+        {"pass_panel/reward_panel", [&] { m.Open_pass_panel(); }, true},
+        {"rules_panel/Rules_view", [&] { m.Open_rules_panel(); }, true},
+        {"name_panel/Badge_view", [&] { m.Open_name_panel(); }, true},
+        // Only the heroes owned are offered.
+        {"Reward_chose_power/Hero_list",
+         [&] {
+             m.Open_Addreward_panel();
+             reward.Add_power_chose(10);
+         },
+         false},
+    };
+    auto list_at = [&](const std::string& end) -> const engine::game_object* {
+        for (const engine::game_object* o : scroll_lists())
+            if (o->path().ends_with("/" + end)) return o;
+        return nullptr;
+    };
+    std::set<std::string> checked;
+    for (const list_case& c : cases) {
+        const engine::game_object* view = list_at(c.list);
+        ASSERT_NE(view, nullptr) << "no scroll list at " << c.list;
+        checked.insert(view->path());
+    }
+    for (const engine::game_object* o : scroll_lists())
+        EXPECT_TRUE(checked.contains(o->path())) << o->path() << " is a scroll list no case shows";
+
     for (int language = 0; language < localization_table::language_count; ++language) {
         const std::string name = localization_table::language_names[language];
         rt.localization().set_language(name);
-        m.Open_main_panel();
-        run_seconds(0.6);
-        m.Open_rewards_panel();
-        // The panel's tween comes to rest.
-        run_seconds(0.6);
-        for (int frame = 0; frame < 48; ++frame) {  // one breath, 0.8 s
-            run_frames(1);
-            ASSERT_EQ(rows_outside(road), "") << "in " << name << ", frame " << frame << " at the top";
+        for (const list_case& c : cases) {
+            m.Open_main_panel();
+            run_seconds(0.6);
+            c.open();
+            run_seconds(0.6);  // the panel's tween comes to rest
+            const engine::game_object& view = *list_at(c.list);
+            ASSERT_TRUE(view.visible()) << c.list << " not shown";
+            const auto& list = *view.get_component<engine::ui::scroll_rect>();
+            const auto bars = bars_of(list);
+            ASSERT_FALSE(bars.empty()) << c.list << " has no scroll bar";
+            auto& bar = *bars.front()->get_component<engine::ui::scroll_bar>();
+            std::set<std::string> seen;
+            std::string outside;
+            for (int frame = 0; frame < 48 && outside.empty(); ++frame) {  // one breath, 0.8 s
+                run_frames(1);
+                if (outside = pieces_outside(view, seen); !outside.empty())
+                    outside += "\n  as it opens, frame " + std::to_string(frame);
+            }
+            const float from = bar.value(), to = from > 0.5f ? 0.0f : 1.0f;
+            for (int step = 1; step <= 20 && outside.empty(); ++step) {
+                bar.set_value(from + (to - from) * static_cast<float>(step) / 20);
+                run_frames(1);
+                if (outside = pieces_outside(view, seen); !outside.empty())
+                    outside += "\n  scrolled " + std::to_string(step) + "/20";
+            }
+            EXPECT_EQ(outside, "") << "in " << name;
+            if (!outside.empty()) continue;
+            // A list whose content fits it stays where it is.
+            const engine::rect shown_area = engine::ui::canvas_rect(view);
+            const engine::rect whole = engine::ui::canvas_rect(*list.content.get());
+            if (list.vertical ? whole.h > shown_area.h : whole.w > shown_area.w) {
+                EXPECT_NEAR(list.normalized_position(), to, 0.001f) << c.list << " never reached its far end";
+            }
+            if (c.every_piece) {
+                std::vector<const engine::game_object*> all;
+                pieces(*list.content.get(), false, all);
+                EXPECT_EQ(seen.size(), all.size()) << "in " << name << ", of " << c.list << "'s pieces";
+            }
         }
-        for (int step = 1; step <= 20; ++step) {
-            bar.set_value(1.0f - static_cast<float>(step) / 20);
-            run_frames(1);
-            ASSERT_EQ(rows_outside(road), "") << "in " << name << ", scrolled " << step << "/20";
-        }
-        // At the far end the whole road is live, so every row has been looked at.
-        std::size_t shown = 0;
-        for (const auto& row : get("reward_mass").children()) shown += row->visible() ? 1 : 0;
-        EXPECT_EQ(shown, Resources_load::reward_List.reward_list.size()) << "in " << name;
     }
 }
 
