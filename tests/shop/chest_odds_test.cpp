@@ -30,6 +30,7 @@ struct profile {
     std::vector<std::int32_t> weights;  // empty: the base weights
     bool enumerable = true;             // few enough ways to go for the draw-by-draw enumeration
     bool every_way = true;              // the odds follow every way, leaving nothing out
+    double most_left_out = 1e-4;        // otherwise, what they may leave out at most
 };
 
 std::vector<Hero> heroes_of(const std::vector<int>& ids) {
@@ -124,7 +125,7 @@ const std::vector<profile>& profiles() {
         // hero slots back to their base, so a third of the weight sits on them and every roll closes
         // long chains of them.
         p.push_back({"every hero owned, late", 1, all, {27773, 2248, 5585, 1263, 9103, 10031, 4540, 0, 19239, 20213},
-                     false, false});
+                     false, false, 0.05});
         // A damaged profile with no hero at all: power has no one to go to.
         p.push_back({"nothing owned", 0, {}, {30000, 9000, 4000, 2000, 1000, 500, 300, 5000, 8000, 40000}});
         return p;
@@ -147,9 +148,10 @@ TEST_F(chest_odds_test, the_figures_match_many_seeded_chests_rolled_from_the_sam
         share(seen.nothing), share(seen.tokens), share(seen.cristals), share(seen.power),
             share(seen.new_hero);
         for (double& h : seen.hero) share(h);
-        if (p.every_way) {
+        if (p.every_way)
             EXPECT_EQ(shown.left_out, 0);
-        }
+        else
+            EXPECT_LT(shown.left_out, p.most_left_out);
         // A figure is short by at most what was left out, never over: the share seen lies, within 4.5
         // standard errors of a share of `chests` draws, between the figure and the figure plus that.
         auto sampling = [&](double q) { return 4.5 * std::sqrt(q * (1 - q) / chests) + 1e-4; };
