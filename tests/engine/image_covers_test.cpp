@@ -21,12 +21,13 @@ TEST(image_covers, a_picture_too_small_to_cover_the_area_is_not_decoded_to_find_
     ASSERT_NE(renderer, nullptr);
     {
         // An opaque 16 x 16 picture whose pixels come when first needed, as a file's do.
-        auto source = std::make_shared<engine::picture_source>(
-            [](const std::string&, int w, int h, std::string&) -> engine::pixel_data {
-                auto px = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(w * h * 4), 255);
-                return engine::pixel_data(px, px->data());
-            });
-        auto small = std::make_shared<engine::sprite>(source), large = std::make_shared<engine::sprite>(source);
+        auto source = std::make_shared<engine::picture_source>([](const std::string&, int w, int h,
+                                                                  std::string&) -> engine::pixel_data {
+            auto px = std::make_shared<std::vector<std::uint8_t>>(static_cast<std::size_t>(w * h * 4), 255);
+            return engine::pixel_data(px, px->data());
+        });
+        auto small = std::make_shared<engine::sprite>(source),
+             large = std::make_shared<engine::sprite>(source);
         for (auto* s : {small.get(), large.get()}) {
             s->path = "Opaque.png";
             s->width = s->height = 16;

@@ -1,5 +1,7 @@
 #include "platform/sdl/font_set.h"
 
+#include <mutex>
+
 #include "platform/engine/log.h"
 
 namespace platform {
@@ -24,25 +26,42 @@ Uint32 next_code_point(const std::string& s, std::size_t& i) {
     i += static_cast<std::size_t>(length);
     return cp;
 }
+
+// FreeType opens and closes the faces of all threads through one library, which must not do two at
+// once; rendering with fonts of one's own needs no lock.
+std::mutex& opening() {
+    static std::mutex m;
+    return m;
+}
 }  // namespace
 
-font_set::font_set(std::string dir) : dir_(std::move(dir)) {
+font_set::font_set(std::string dir) : font_set(std::move(dir), std::make_shared<mapped_files>()) {}
+
+font_set::font_set(std::string dir, std::shared_ptr<mapped_files> files)
+    : dir_(std::move(dir)), files_(std::move(files)) {
     if (!TTF_WasInit()) TTF_Init();
 }
 
+std::unique_ptr<font_set> font_set::another() const {
+    return std::unique_ptr<font_set>(new font_set(dir_, files_));
+}
+
 font_set::~font_set() {
+    const std::lock_guard<std::mutex> lock(opening());
     for (slot& s : slots_)
         if (s.font) TTF_CloseFont(s.font);  // before the files they read go
 }
 
 TTF_Font* font_set::at(face f, bool bold, int pixels, int outline) {
     const int family = (f == face::cjk ? 0 : 2) + (bold ? 1 : 0);
-    if (failed_[family] || pixels <= 0) return nullptr;
+    if (files_->failed[family] || pixels <= 0) return nullptr;
     slot& s = slots_[family * 2 + (outline > 0 ? 1 : 0)];
     if (!s.font) {
+        const std::lock_guard<std::mutex> lock(opening());
+        if (files_->failed[family]) return nullptr;
         const std::string file = dir_ + file_of(f, bold);
         const long index = f == face::cjk ? korean_face : 0;
-        std::unique_ptr<mapped_file>& mapped = files_[family];
+        std::unique_ptr<mapped_file>& mapped = files_->of[family];
         if (!mapped) mapped = std::make_unique<mapped_file>(file);
         if (mapped->data())
             s.font = TTF_OpenFontIndexRW(SDL_RWFromConstMem(mapped->data(), static_cast<int>(mapped->size())),
@@ -51,7 +70,7 @@ TTF_Font* font_set::at(face f, bool bold, int pixels, int outline) {
             s.font = TTF_OpenFontIndex(file.c_str(), pixels, index);
         if (!s.font) {
             // Texts in this face are then left undrawn; the game itself goes on.
-            failed_[family] = true;
+            files_->failed[family] = true;
             engine::log::error("Error Load Font " + file + ": " + TTF_GetError());
             return nullptr;
         }

@@ -4,9 +4,11 @@
 // with a letter it has not is drawn in Noto Sans, which has them all. Each face comes regular and
 // bold, and each is opened twice: once for the letters and once for their outline, since changing a
 // font's outline throws away its glyphs. Fonts are resized as texts ask. The files are read mapped
-// (mapped_file), falling back to a file stream.
+// (mapped_file), falling back to a file stream. A font is used by one thread at a time: a second
+// thread rendering texts takes a set of its own (`another`), which reads the same mapped files.
 #include <SDL_ttf.h>
 
+#include <atomic>
 #include <memory>
 #include <string>
 
@@ -20,6 +22,8 @@ class font_set {
   public:
     // `dir` holds NotoSansCJK-{Regular,Bold}.ttc and NotoSans-{Regular,Bold}.ttf.
     explicit font_set(std::string dir);
+    // The same faces for another thread, opened as it asks for them.
+    std::unique_ptr<font_set> another() const;
     ~font_set();
     font_set(const font_set&) = delete;
     font_set& operator=(const font_set&) = delete;
@@ -38,6 +42,11 @@ class font_set {
     static constexpr long korean_face = 1;  // index of "Noto Sans CJK KR" in the collection
 
   private:
+    struct mapped_files {
+        std::unique_ptr<mapped_file> of[4];  // face, weight: read by both of its slots
+        std::atomic<bool> failed[4] = {};    // face, weight: logged once for every set
+    };
+    font_set(std::string dir, std::shared_ptr<mapped_files> files);
     // A font of the face at whatever size it has (one at 16 pixels when none is open yet): which
     // letters a face has does not depend on its size, and resizing a font drops its rendered glyphs.
     TTF_Font* any_size(face f, bool bold);
@@ -47,9 +56,8 @@ class font_set {
         int outline = 0;
     };
     std::string dir_;
-    std::unique_ptr<mapped_file> files_[4];  // face, weight: read by both of its slots
-    slot slots_[8];                          // face, weight, plain or outlined
-    bool failed_[4] = {};                    // face, weight
+    std::shared_ptr<mapped_files> files_;  // with every set of these faces
+    slot slots_[8];                        // face, weight, plain or outlined
 };
 
 }  // namespace platform

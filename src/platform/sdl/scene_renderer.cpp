@@ -69,6 +69,7 @@ scene_renderer::scene_renderer(SDL_Renderer* renderer, const std::string& font_d
     : renderer_(renderer),
       textures_(renderer),
       fonts_(font_dir),
+      helper_fonts_(fonts_.another()),
       texts_(textures_, fonts_),
       painter_(renderer) {
     SDL_RendererInfo info{};
@@ -77,6 +78,7 @@ scene_renderer::scene_renderer(SDL_Renderer* renderer, const std::string& font_d
         prescaled_ = std::make_unique<prescaled_pictures>(textures_);
     painter_.set_composites(prescaled_.get());
     fonts_.open_common();
+    texts_.use_helper(helper_fonts_.get());
 }
 
 void scene_renderer::draw(engine::runtime& rt) {

@@ -69,6 +69,7 @@ class scene_renderer {
     SDL_Renderer* renderer_;
     texture_store textures_;
     font_set fonts_;
+    std::unique_ptr<font_set> helper_fonts_;  // the text cache's second thread's
     text_cache texts_;
     std::unique_ptr<prescaled_pictures> prescaled_;  // with the software renderer
     quad_painter painter_;

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <tuple>
+#include <unordered_set>
 
 namespace platform {
 
@@ -35,28 +39,56 @@ void free_entry(rendered_text& e) {
 
 }  // namespace
 
+void text_cache::use_helper(font_set* helper) {
+    if (!helper || helper_) return;
+    helper_ = helper;
+    // Opening a face takes a couple of milliseconds: the helper's four open on a thread of their own,
+    // and it helps once they are.
+    opening_ = std::thread([this] {
+        helper_->open_common();
+        // A face's first letters cost several times the next ones: drawn here, not in a frame.
+        for (bool bold : {false, true})
+            for (bool outline : {false, true}) {
+                text_request warm;
+                warm.text = "Aa";
+                warm.bold = bold;
+                warm.outline = outline;
+                render_surfaces(*helper_, warm);
+            }
+        helper_ready_ = true;
+    });
+}
+
 text_cache::~text_cache() {
+    if (opening_.joinable()) opening_.join();
     for (auto& [k, e] : entries_) free_entry(e);
 }
 
-rendered_text text_cache::render(const text_request& r) {
+text_cache::surfaces text_cache::render_surfaces(font_set& fonts, const text_request& r) {
+    surfaces out;
+    out.fitted = fit_text(fonts, r);
+    if (!out.fitted.letters || !r.outline) return out;
+    const int pixels = out.fitted.pixels;
+    out.outline_pixels = std::max(1, static_cast<int>(std::lround(pixels * 0.07f)));
+    if (TTF_Font* stroke = fonts.at(out.fitted.which, r.bold, pixels, out.outline_pixels)) {
+        // The outline's lines are measured wider by twice the stroke: widen the wrap to match.
+        const int wrap = r.wrap_width > 0 ? r.wrap_width + 2 * out.outline_pixels : 0;
+        out.outline = render_block(stroke, r.text, r.align, wrap, r.outline_color);
+    }
+    return out;
+}
+
+rendered_text text_cache::to_textures(surfaces&& made) {
     rendered_text out;
-    fitted_text fitted = fit_text(fonts_, r);
-    if (!fitted.letters) return out;
+    if (!made.fitted.letters) return out;
     ++renders_;
-    const int pixels = fitted.pixels;
-    out.pixels = pixels;
-    out.width = fitted.letters->w;
-    out.height = fitted.letters->h;
-    out.letters = to_texture(textures_.renderer(), fitted.letters.get());
-    if (r.outline) {
-        out.outline_pixels = std::max(1, static_cast<int>(std::lround(pixels * 0.07f)));
-        if (TTF_Font* stroke = fonts_.at(fitted.which, r.bold, pixels, out.outline_pixels)) {
-            // The outline's lines are measured wider by twice the stroke: widen the wrap to match.
-            const int wrap = r.wrap_width > 0 ? r.wrap_width + 2 * out.outline_pixels : 0;
-            surface_ptr s = render_block(stroke, r.text, r.align, wrap, r.outline_color);
-            out.outline = to_texture(textures_.renderer(), s.get());
-        }
+    out.pixels = made.fitted.pixels;
+    out.width = made.fitted.letters->w;
+    out.height = made.fitted.letters->h;
+    out.letters = to_texture(textures_.renderer(), made.fitted.letters.get());
+    if (made.outline_pixels > 0) {
+        out.outline_pixels = made.outline_pixels;
+        out.outline = to_texture(textures_.renderer(), made.outline.get());
     }
     return out;
 }
@@ -86,14 +118,43 @@ void text_cache::render_prepared() {
         const text_request &x = a.second, &y = b.second;
         return std::tie(x.bold, x.outline, x.pixels) < std::tie(y.bold, y.outline, y.pixels);
     });
-    for (auto& [key, request] : prepared_) {
-        if (entries_.count(key)) continue;  // the same text twice in one frame
-        rendered_text made = render(request);
-        if (!made.letters) continue;  // drawing asks again, as for any text that failed
-        made.last_used = frame_;
-        entries_.emplace(key, made);
-    }
+    // The same text twice in one frame is rendered once.
+    std::vector<std::pair<std::string, text_request>> todo;
+    std::unordered_set<std::string> named;
+    for (auto& p : prepared_)
+        if (!entries_.count(p.first) && named.insert(p.first).second) todo.push_back(std::move(p));
     prepared_.clear();
+
+    std::vector<surfaces> made(todo.size());
+    std::vector<char> helped(todo.size(), 0);
+    // This thread renders from the front and the helper from the back until they meet: each goes
+    // through whole sizes in a row, and neither waits long for the other.
+    std::mutex claiming;
+    std::size_t front = 0, back = todo.size();
+    auto claim = [&](bool from_back) -> std::optional<std::size_t> {
+        const std::lock_guard<std::mutex> lock(claiming);
+        if (front >= back) return std::nullopt;
+        return from_back ? --back : front++;
+    };
+    if (opening_.joinable() && helper_ready_) opening_.join();
+    std::thread helping;
+    if (todo.size() > 1 && helper_ready_)
+        helping = std::thread([&] {
+            while (const auto i = claim(true)) {
+                made[*i] = render_surfaces(*helper_, todo[*i].second);
+                helped[*i] = 1;
+            }
+        });
+    while (const auto i = claim(false)) made[*i] = render_surfaces(fonts_, todo[*i].second);
+    if (helping.joinable()) helping.join();
+
+    for (std::size_t i = 0; i < todo.size(); ++i) {
+        rendered_text r = to_textures(std::move(made[i]));
+        if (!r.letters) continue;  // drawing asks again, as for any text that failed
+        if (helped[i]) ++helper_renders_;
+        r.last_used = frame_;
+        entries_.emplace(std::move(todo[i].first), r);
+    }
 }
 
 void text_cache::end_frame() {

@@ -11,10 +11,14 @@
 // yet are then rendered together, grouped by weight, outline and size. A font resized between two
 // texts drops every glyph it had rendered, so texts of one size in a row share their letters (a list
 // of entries that shows for the first time costs a fraction of rendering it in drawing order). The
-// textures are the same either way.
+// textures are the same either way. With a second set of the faces (`use_helper`), a second thread
+// renders them from the other end of the list meanwhile: rendering a panel's new texts, most of it
+// stroking their outlines, was a third of its first frame.
 #include <SDL.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -41,6 +45,11 @@ class text_cache {
     text_cache(const text_cache&) = delete;
     text_cache& operator=(const text_cache&) = delete;
 
+    // Another set of the same faces, for a second thread that renders part of a frame's new texts from
+    // then on: its faces are opened on a thread of their own first. It must outlive the cache.
+    void use_helper(font_set* helper);
+    bool helping() const { return helper_ready_; }
+
     // Null for an empty text or when no font could be opened.
     const rendered_text* get(const text_request& request);
     // Notes a text the frame is about to draw, unless it is kept already.
@@ -51,17 +60,32 @@ class text_cache {
     void end_frame();
 
     std::size_t size() const { return entries_.size(); }
-    long long renders() const { return renders_; }  // how many times a text had to be rendered
+    long long renders() const { return renders_; }                // how many times a text had to be rendered
+    long long helper_renders() const { return helper_renders_; }  // of those, on the helper's thread
     static constexpr long long keep_frames = 300;
 
   private:
-    rendered_text render(const text_request& request);
+    // The letters and outline of a text, rendered with `fonts` on any thread.
+    struct surfaces {
+        fitted_text fitted;
+        surface_ptr outline;
+        int outline_pixels = 0;
+    };
+    static surfaces render_surfaces(font_set& fonts, const text_request& request);
+    rendered_text to_textures(surfaces&& made);
+    rendered_text render(const text_request& request) {
+        return to_textures(render_surfaces(fonts_, request));
+    }
     texture_store& textures_;
     font_set& fonts_;
+    font_set* helper_ = nullptr;
+    std::thread opening_;  // the helper's faces
+    std::atomic<bool> helper_ready_{false};
     std::unordered_map<std::string, rendered_text> entries_;
     std::vector<std::pair<std::string, text_request>> prepared_;  // by key, none kept yet
     long long frame_ = 0;
     long long renders_ = 0;
+    long long helper_renders_ = 0;
 };
 
 }  // namespace platform
