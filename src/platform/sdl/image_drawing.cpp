@@ -55,6 +55,30 @@ bool draw_prescaled(draw_context& ctx, const drawn_object& at, const engine::ui:
         ctx.painter.draw(t, SDL_Rect{p.sx, p.sy, p.sw, p.sh}, p.dst, m, tint);
     return true;
 }
+// A nine-slice's middle of one colour, stretched over `piece`: the same pixels come from copying a
+// tile of that colour unscaled over the same whole pixels, several times cheaper with the software
+// renderer, whose stretching also allocates a buffer of the piece's size each time.
+bool draw_flat_middle(draw_context& ctx, const image_piece& piece, const engine::affine2& m, SDL_Color tint,
+                      SDL_Color colour) {
+    if (m.b != 0 || m.c != 0 || m.a <= 0 || m.d <= 0) return false;
+    const engine::vec2 p0 = m.apply({piece.dst.x, piece.dst.y});
+    const engine::vec2 p1 = m.apply({piece.dst.x + piece.dst.w, piece.dst.y + piece.dst.h});
+    const int x0 = static_cast<int>(std::round(p0.x)), x1 = static_cast<int>(std::round(p1.x));
+    const int y0 = static_cast<int>(std::round(p0.y)), y1 = static_cast<int>(std::round(p1.y));
+    if (x1 - x0 == piece.sw && y1 - y0 == piece.sh) return false;  // not stretched: nothing to gain
+    SDL_Texture* tile = ctx.textures.flat_tile(colour);
+    if (!tile) return false;
+    constexpr int n = texture_store::flat_tile_size;
+    for (int y = y0; y < y1; y += n)
+        for (int x = x0; x < x1; x += n) {
+            const int w = std::min(n, x1 - x), h = std::min(n, y1 - y);
+            ctx.painter.draw(
+                tile, SDL_Rect{0, 0, w, h},
+                {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w), static_cast<float>(h)},
+                engine::affine2{}, tint);
+        }
+    return true;
+}
 }  // namespace
 
 button_look look_of(const engine::ui::image& image, const engine::ui::button* button) {
@@ -152,7 +176,13 @@ void draw_image(draw_context& ctx, const drawn_object& at, const engine::ui::ima
             break;
     }
     if (slice) {
-        for (const image_piece& p : nine_slice(pic.width, pic.height, pic.border, at.local)) draw_piece(p);
+        const SDL_Color* flat = ctx.textures.flat_middle(pic);
+        for (const image_piece& p : nine_slice(pic.width, pic.height, pic.border, at.local)) {
+            const bool middle = p.sx == pic.border[0] && p.sy == pic.border[1] &&
+                                p.sx + p.sw == pic.width - pic.border[2] &&
+                                p.sy + p.sh == pic.height - pic.border[3];
+            if (!(flat && middle && draw_flat_middle(ctx, p, at.to_output, tint, *flat))) draw_piece(p);
+        }
         return;
     }
     for (const image_piece& p : tiled(pic.width, pic.height, image.uv, dst)) draw_piece(p);

@@ -11,6 +11,8 @@ namespace {
 // What a sprite keeps in its texture slot.
 struct sprite_texture {
     SDL_Texture* texture = nullptr;
+    bool flat_middle = false;
+    SDL_Color middle{};
     std::weak_ptr<int> store_alive;
     const int* store = nullptr;
     sprite_texture() = default;
@@ -47,6 +49,25 @@ bool all_opaque(const std::uint8_t* rgba, std::size_t pixels) {
         if (rgba[i * 4 + 3] != 255) return false;
     return true;
 }
+
+// Whether the pixels between a picture's borders are all of one colour, and which.
+bool flat_between_borders(const engine::sprite& s, const std::uint8_t* rgba, SDL_Color& colour) {
+    const int x0 = s.border[0], y0 = s.border[1], x1 = s.width - s.border[2], y1 = s.height - s.border[3];
+    if (!(s.border[0] || s.border[1] || s.border[2] || s.border[3]) || x0 < 0 || y0 < 0 || x1 <= x0 ||
+        y1 <= y0 || x1 > s.width || y1 > s.height)
+        return false;
+    const auto at = [&](int x, int y) {
+        return rgba + (static_cast<std::size_t>(y) * static_cast<std::size_t>(s.width) +
+                       static_cast<std::size_t>(x)) *
+                          4;
+    };
+    const std::uint8_t* first = at(x0, y0);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            if (!std::equal(first, first + 4, at(x, y))) return false;
+    colour = {first[0], first[1], first[2], first[3]};
+    return true;
+}
 }  // namespace
 
 texture_store::texture_store(SDL_Renderer* renderer) : renderer_(renderer), alive_(std::make_shared<int>(0)) {
@@ -58,6 +79,7 @@ texture_store::texture_store(SDL_Renderer* renderer) : renderer_(renderer), aliv
 
 texture_store::~texture_store() {
     alive_.reset();
+    for (auto& [colour, t] : flat_tiles_) SDL_DestroyTexture(t);
     if (white_) SDL_DestroyTexture(white_);
     if (disc_) SDL_DestroyTexture(disc_);
 }
@@ -96,10 +118,28 @@ SDL_Texture* texture_store::of(const engine::sprite& sprite) {
     if (!pixels) return nullptr;
     auto made = std::make_shared<sprite_texture>();
     made->texture = upload(pixels, sprite.width, sprite.height);
+    made->flat_middle = flat_between_borders(sprite, pixels, made->middle);
     made->store_alive = alive_;
     made->store = alive_.get();
     sprite.texture = made;
     return made->texture;
+}
+
+const SDL_Color* texture_store::flat_middle(const engine::sprite& sprite) const {
+    const auto* held = static_cast<const sprite_texture*>(sprite.texture.get());
+    return held && held->store == alive_.get() && held->flat_middle ? &held->middle : nullptr;
+}
+
+SDL_Texture* texture_store::flat_tile(SDL_Color c) {
+    const Uint32 key =
+        static_cast<Uint32>(c.r) << 24 | static_cast<Uint32>(c.g) << 16 | static_cast<Uint32>(c.b) << 8 | c.a;
+    if (auto it = flat_tiles_.find(key); it != flat_tiles_.end()) return it->second;
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(flat_tile_size * flat_tile_size * 4));
+    for (std::size_t i = 0; i < px.size(); i += 4)
+        px[i] = c.r, px[i + 1] = c.g, px[i + 2] = c.b, px[i + 3] = c.a;
+    SDL_Texture* t = upload(px.data(), flat_tile_size, flat_tile_size);
+    if (t) flat_tiles_.emplace(key, t);
+    return t;
 }
 
 }  // namespace platform

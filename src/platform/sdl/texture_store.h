@@ -4,6 +4,7 @@
 // uploaded once, and a texture never outlives (or is freed after) its renderer.
 #include <SDL.h>
 
+#include <map>
 #include <memory>
 
 #include "platform/engine/sprite.h"
@@ -39,11 +40,20 @@ class texture_store {
     static bool opaque(SDL_Texture* texture);
     static void mark_opaque(SDL_Texture* texture);
 
+    // The colour of every pixel of a nine-slice picture's middle, when they are all one (the interface
+    // kit's frames), found as it is uploaded; null for any other picture or before its upload.
+    const SDL_Color* flat_middle(const engine::sprite& sprite) const;
+    // A square of one colour, kept for the renderer's life: a flat middle is copied from it unscaled
+    // instead of stretched, which is the software renderer's slowest copy.
+    SDL_Texture* flat_tile(SDL_Color colour);
+    static constexpr int flat_tile_size = 64;
+
   private:
     SDL_Renderer* renderer_;
     std::shared_ptr<int> alive_;  // the sprites' textures check it before freeing themselves
     SDL_Texture* white_ = nullptr;
     SDL_Texture* disc_ = nullptr;
+    std::map<Uint32, SDL_Texture*> flat_tiles_;  // by colour
 };
 
 }  // namespace platform
