@@ -64,7 +64,9 @@ TEST(text_cache, texts_rendered_on_two_threads_come_out_as_each_rendered_alone) 
         for (const auto& r : requests) shared.prepare(r);
         shared.render_prepared();
         EXPECT_EQ(shared.renders(), 48);
+        // The helper renders bold texts only, the 32 of the 48.
         EXPECT_GT(shared.helper_renders(), 0);
+        EXPECT_LE(shared.helper_renders(), 32);
 
         for (const auto& r : requests) {
             const platform::rendered_text* a = shared.get(r);

@@ -93,6 +93,11 @@ void font_set::open_common() {
     }
 }
 
+void font_set::open_bold() {
+    at(face::cjk, true, 16);
+    at(face::cjk, true, 16, 1);
+}
+
 TTF_Font* font_set::any_size(face f, bool bold) {
     const int family = (f == face::cjk ? 0 : 2) + (bold ? 1 : 0);
     if (TTF_Font* open = slots_[family * 2].font) return open;

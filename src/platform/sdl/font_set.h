@@ -31,6 +31,9 @@ class font_set {
     // Opens both weights of the CJK face, letters and outline, which nearly every text is drawn in:
     // a renderer does it when it is made, so its first frame with text does not open four fonts.
     void open_common();
+    // Only the bold weight of the CJK face, letters and outline: what a second thread rendering the
+    // menu's labels, titles and prices needs (each face open costs over 2 MB).
+    void open_bold();
 
     // The face that has every letter of a UTF-8 text (the CJK face when neither has them all).
     face face_for(const std::string& utf8, bool bold);

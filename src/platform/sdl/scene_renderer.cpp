@@ -78,7 +78,6 @@ scene_renderer::scene_renderer(SDL_Renderer* renderer, const std::string& font_d
         prescaled_ = std::make_unique<prescaled_pictures>(textures_);
     painter_.set_composites(prescaled_.get());
     fonts_.open_common();
-    texts_.use_helper(helper_fonts_.get());
 }
 
 void scene_renderer::draw(engine::runtime& rt) {
@@ -108,6 +107,9 @@ void scene_renderer::draw(engine::runtime& rt) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     texts_.end_frame();
     if (prescaled_) prescaled_->end_frame();
+    // A few frames into the run: opened beside the window's first frame, the helper's faces made that
+    // frame a few milliseconds later.
+    if (++frames_drawn_ == 10) texts_.use_helper(helper_fonts_.get());
 }
 
 void scene_renderer::draw_scenes(engine::runtime& rt, draw_context& ctx) {

@@ -76,6 +76,7 @@ class scene_renderer {
     canvas_view view_;
     SDL_Rect canvas_{};  // the canvas's area of the output
     bool skip_covered_ = true;
+    long long frames_drawn_ = 0;
     bool finding_ = false;       // the first walk: looking for the last cover, drawing nothing
     long item_ = 0, cover_ = 0;  // the current step; the last full-canvas opaque one
     bool cover_is_box_ = false;  // that one a plain box, of this colour:

@@ -42,19 +42,19 @@ void free_entry(rendered_text& e) {
 void text_cache::use_helper(font_set* helper) {
     if (!helper || helper_) return;
     helper_ = helper;
-    // Opening a face takes a couple of milliseconds: the helper's four open on a thread of their own,
-    // and it helps once they are.
+    // Opening a face takes a couple of milliseconds: the helper's open on a thread of their own, and
+    // it helps once they are. It renders bold texts only (nearly all of the menu's), so it keeps two
+    // faces open rather than four.
     opening_ = std::thread([this] {
-        helper_->open_common();
+        helper_->open_bold();
         // A face's first letters cost several times the next ones: drawn here, not in a frame.
-        for (bool bold : {false, true})
-            for (bool outline : {false, true}) {
-                text_request warm;
-                warm.text = "Aa";
-                warm.bold = bold;
-                warm.outline = outline;
-                render_surfaces(*helper_, warm);
-            }
+        for (bool outline : {false, true}) {
+            text_request warm;
+            warm.text = "Aa";
+            warm.bold = true;
+            warm.outline = outline;
+            render_surfaces(*helper_, warm);
+        }
         helper_ready_ = true;
     });
 }
@@ -127,13 +127,14 @@ void text_cache::render_prepared() {
 
     std::vector<surfaces> made(todo.size());
     std::vector<char> helped(todo.size(), 0);
-    // This thread renders from the front and the helper from the back until they meet: each goes
-    // through whole sizes in a row, and neither waits long for the other.
+    // This thread renders from the front and the helper from the back until they meet, or until the
+    // helper reaches the texts that are not bold (sorted first): each goes through whole sizes in a
+    // row, and neither waits long for the other.
     std::mutex claiming;
     std::size_t front = 0, back = todo.size();
     auto claim = [&](bool from_back) -> std::optional<std::size_t> {
         const std::lock_guard<std::mutex> lock(claiming);
-        if (front >= back) return std::nullopt;
+        if (front >= back || (from_back && !todo[back - 1].second.bold)) return std::nullopt;
         return from_back ? --back : front++;
     };
     if (opening_.joinable() && helper_ready_) opening_.join();

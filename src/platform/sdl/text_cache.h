@@ -12,7 +12,7 @@
 // texts drops every glyph it had rendered, so texts of one size in a row share their letters (a list
 // of entries that shows for the first time costs a fraction of rendering it in drawing order). The
 // textures are the same either way. With a second set of the faces (`use_helper`), a second thread
-// renders them from the other end of the list meanwhile: rendering a panel's new texts, most of it
+// renders the bold ones from the other end of the list meanwhile: rendering a panel's new texts, most of it
 // stroking their outlines, was a third of its first frame.
 #include <SDL.h>
 
@@ -45,8 +45,8 @@ class text_cache {
     text_cache(const text_cache&) = delete;
     text_cache& operator=(const text_cache&) = delete;
 
-    // Another set of the same faces, for a second thread that renders part of a frame's new texts from
-    // then on: its faces are opened on a thread of their own first. It must outlive the cache.
+    // Another set of the same faces, for a second thread that renders part of a frame's new bold texts
+    // from then on: its faces are opened on a thread of their own first. It must outlive the cache.
     void use_helper(font_set* helper);
     bool helping() const { return helper_ready_; }
 
