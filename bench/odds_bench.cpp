@@ -8,6 +8,7 @@
 // too rare to follow.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "chest_fixture.h"
@@ -89,6 +90,7 @@ void odds_of_a_chest(benchmark::State& state) {
     chest_odds::odds last;
     for (auto _ : state) benchmark::DoNotOptimize(last = chest_odds::compute(1, p.weights, p.owned, table));
     state.counters["left_out"] = last.left_out;
+    state.counters["widest_open"] = *std::max_element(last.open.begin(), last.open.end());
 }
 BENCHMARK(odds_of_a_chest)->Arg(0)->Arg(2)->Arg(1)->Arg(3)->Arg(4)->Arg(5)->Arg(6)->Unit(benchmark::kMillisecond);
 

@@ -173,7 +173,7 @@ holding gained_by(int ending) {
 class chest_walk {
   public:
     // `budget`: attempts to work out following every way (see `spend`).
-    explicit chest_walk(long budget) : budget_(budget), ends_(holdings_count, 0.0) {}
+    explicit chest_walk(long budget) : budget_(budget), ends_(holdings_count, 0.0), lost_(holdings_count, 0.0) {}
 
     // The chests making the first roll's first attempt.
     chests& first() { return level_; }
@@ -194,6 +194,8 @@ class chest_walk {
     double left_out() const { return left_out_; }
     // The share of all chests that ended holding `h`.
     double ended(holding h) const { return ends_[h]; }
+    // The share of all chests left out while holding `h`: what they held then is theirs for good.
+    double lost(holding h) const { return lost_[h]; }
 
   private:
     // The chests at the last roll: those whose endings settle go into the figures; the rest stay.
@@ -218,7 +220,10 @@ class chest_walk {
                 continue;
             }
             left_out_ += p * e.left_out;
-            held.each([&](holding h, double q) { credit(e, h, q); });
+            held.each([&](holding h, double q) {
+                credit(e, h, q);
+                lost_[h] += q * e.left_out;
+            });
         }
         level_.swap(rest);
     }
@@ -323,6 +328,7 @@ class chest_walk {
             holding with = static_cast<holding>(h | gained);
             if (power) with = with_power(with);
             credit(e, with, q * p);
+            lost_[with] += q * p * e.left_out;
         });
     }
 
@@ -505,6 +511,7 @@ class chest_walk {
     int rolls_after_ = 0;  // rolls still to come after this one
     double left_out_ = 0;
     std::vector<double> ends_;
+    std::vector<double> lost_;
     chests level_, next_roll_, again_;
     // The weights an adjustment group and the next roll's rescale make of weights already met.
     table<cr::weights, cr::weights, weights_hash> after_found_, after_hero_found_;
@@ -559,9 +566,19 @@ std::array<distinct_heroes, 2> main_draws(int n, std::array<double, 2>& chance) 
 // The eleven figures: nothing, hero 1..6, tokens, crystals, power, new hero.
 using figures = std::array<double, 11>;
 
-// Adds the chests that ended holding `h` (a share `p` of all) to the figures. Each power outcome went to
-// an owned hero drawn at random; it is a bonus item unless that hero already has main power. Without
-// any owned hero it is no item at all.
+// The chance that every power outcome of a chest holding `h` went to an owned hero with main power,
+// so that none of them is a bonus item. Each went to an owned hero drawn at random.
+double all_merged(holding h, int owned, const distinct_heroes& main_power) {
+    const int powers = power_outcomes(h);
+    if (powers == 0 || owned == 0) return 1;
+    double merged = 0;
+    for (std::size_t m = 0; m < main_power.size(); ++m)
+        merged += main_power[m] * std::pow(static_cast<double>(m) / owned, powers);
+    return merged;
+}
+
+// Adds the chests that ended holding `h` (a share `p` of all) to the figures. Without any owned hero a
+// power outcome is no item at all.
 void add(figures& f, holding h, double p, int owned, const distinct_heroes& main_power) {
     bool any_hero = false;
     for (int r = 1; r <= 6; ++r)
@@ -572,15 +589,48 @@ void add(figures& f, holding h, double p, int owned, const distinct_heroes& main
     if (any_hero) f[10] += p;
     if (h & token_bit) f[7] += p;
     if (h & cristal_bit) f[8] += p;
-    double all_merged = 1;
-    const int powers = power_outcomes(h);
-    if (powers > 0 && owned > 0) {
-        all_merged = 0;
-        for (std::size_t m = 0; m < main_power.size(); ++m)
-            all_merged += main_power[m] * std::pow(static_cast<double>(m) / owned, powers);
-        f[9] += p * (1 - all_merged);
+    const double merged = all_merged(h, owned, main_power);
+    f[9] += p * (1 - merged);
+    if ((h & bonus_items) == 0) f[0] += p * merged;
+}
+
+// What a chest may still get, whatever it holds: rarities with a hero left, and x2 tokens (their
+// weight only comes back with a hero found).
+struct still_possible {
+    std::array<bool, 7> rarity{};
+    bool any_hero = false;
+    bool tokens = false;
+};
+
+// Adds the chests left out while holding `h` (a share `p` of all): what they held is counted, as
+// every later roll only adds to it, and where their outcome was still open the figure may be short
+// by their share.
+void add_left_out(figures& f, figures& open, holding h, double p, int owned, const distinct_heroes& main_power,
+                  const still_possible& can) {
+    const bool any_hero = (h & 0x7E) != 0;
+    for (int r = 1; r <= 6; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        if (h & (1u << r))
+            f[i] += p;
+        else if (can.rarity[i])
+            open[i] += p;
     }
-    if ((h & bonus_items) == 0) f[0] += p * all_merged;
+    if (any_hero)
+        f[10] += p;
+    else if (can.any_hero)
+        open[10] += p;
+    if (h & token_bit)
+        f[7] += p;
+    else if (can.tokens)
+        open[7] += p;
+    if (h & cristal_bit)
+        f[8] += p;
+    else if (!(h & main_cristal_bit))
+        open[8] += p;
+    const double merged = all_merged(h, owned, main_power);
+    f[9] += p * (1 - merged);
+    if (owned > 0) open[9] += p * merged;
+    if ((h & bonus_items) == 0) open[0] += p * merged;
 }
 
 // Attempts worked out following every way, about 4 ms: a player with a rarity or two used up needs
@@ -614,11 +664,20 @@ odds compute(int kind, std::span<const std::int32_t> stored_weights, std::span<c
         first[a].add(c == 1 ? main_cristal_bit : 0, chance[static_cast<std::size_t>(c)]);
     }
     walk.run();
-    figures all{};
-    for (std::size_t h = 0; h < holdings_count; ++h) {
-        const double p = walk.ended(static_cast<holding>(h));
-        if (p > 0) add(all, static_cast<holding>(h), p, n, power[(h & main_cristal_bit) ? 1 : 0]);
+    still_possible can;
+    for (int r = 1; r <= 6; ++r) {
+        can.rarity[static_cast<std::size_t>(r)] = !start.exhausted(r);
+        can.any_hero = can.any_hero || can.rarity[static_cast<std::size_t>(r)];
     }
+    can.tokens = can.any_hero || start.w[7] > 0;
+    figures all{}, open{};
+    for (std::size_t h = 0; h < holdings_count; ++h) {
+        const auto held = static_cast<holding>(h);
+        const distinct_heroes& main_power = power[(h & main_cristal_bit) ? 1 : 0];
+        if (const double p = walk.ended(held); p > 0) add(all, held, p, n, main_power);
+        if (const double p = walk.lost(held); p > 0) add_left_out(all, open, held, p, n, main_power, can);
+    }
+    out.open = open;
     out.nothing = all[0];
     for (int r = 1; r <= 6; ++r) out.hero[static_cast<std::size_t>(r)] = all[static_cast<std::size_t>(r)];
     out.tokens = all[7];

@@ -21,6 +21,10 @@ struct odds {
     double power = 0;              // a bonus power item (one that does not merge into a main one)
     double new_hero = 0;           // at least one new hero
     double left_out = 0;           // chance of ways too rare to follow: each figure is short by at most this
+    // Per figure, in the order above (nothing, rarities 1..6, tokens, crystals, power, new hero): by how
+    // much it may be short, from the ways left out whose outcome for it was still open. 0 where the
+    // figure is exact, as for a rarity with no hero left.
+    std::array<double, 11> open{};
 };
 
 // The odds of chest `kind` (0..4) for a player holding `stored_weights` and owning `owned`; a kind that

@@ -1,5 +1,6 @@
 #include "shop/chest_odds_view.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -17,10 +18,19 @@ std::string Chest_odds::percent(double chance) {
     return text;
 }
 
-std::string Chest_odds::margin(double left_out) {
-    if (left_out < 0.00005) return "";
+std::string Chest_odds::row(double chance, double open) {
+    if (open < 0.00005) return percent(chance);
+    char text[32];
+    const double low = std::floor(chance * 10000) / 100;
+    const double high = std::min(100.0, std::ceil((chance + open) * 10000) / 100);
+    std::snprintf(text, sizeof text, "%.2f-%.2f%%", low, high);
+    return text;
+}
+
+std::string Chest_odds::margin(double open) {
+    if (open < 0.00005) return "";
     char text[24];
-    std::snprintf(text, sizeof text, "\u00B1%.2f%%", std::ceil(left_out * 10000) / 100);
+    std::snprintf(text, sizeof text, "\u00B1%.2f%%", std::ceil(open * 10000) / 100);
     return text;
 }
 
@@ -37,8 +47,9 @@ void Chest_odds::Show(int kind) {
                                        shown.hero[4],  shown.hero[5], shown.hero[6], shown.tokens,
                                        shown.cristals, shown.power,   shown.new_hero};
     for (int i = 0; i < row_count; ++i)
-        if (auto* t = odds_t[static_cast<std::size_t>(i)]) t->set(percent(figures[i]));
-    if (margin_t) margin_t->set(margin(shown.left_out));
+        if (auto* t = odds_t[static_cast<std::size_t>(i)])
+            t->set(row(figures[i], shown.open[static_cast<std::size_t>(i)]));
+    if (margin_t) margin_t->set(margin(*std::max_element(shown.open.begin(), shown.open.end())));
     object().set_active(true);
 }
 

@@ -15,7 +15,7 @@ class Chest_odds : public engine::component {
 
     engine::ui::text* name_t = nullptr;  // the chest's name
     std::array<engine::ui::text*, row_count> odds_t{};
-    engine::ui::text* margin_t = nullptr;  // under the table: how far the figures may fall short
+    engine::ui::text* margin_t = nullptr;  // under the table: how far the figures may fall short at most
     chest_odds::odds shown;
 
     void on_created() override;
@@ -25,7 +25,10 @@ class Chest_odds : public engine::component {
 
     // "12.34%", "<0.01%" for a chance too small to read, "0%" for none.
     static std::string percent(double chance);
-    // "±0.03%": `left_out` as a percent rounded up to the two decimals shown, or "" while it is too
-    // small to move them.
-    static std::string margin(double left_out);
+    // A row's figure: `chance` as `percent` says, or, where it may be short by `open` enough to move
+    // its digits, the range it lies in, "53.78-56.50%" (rounded outwards).
+    static std::string row(double chance, double open);
+    // "±0.03%": `open`, the most a figure may be short by, as a percent rounded up to the two
+    // decimals shown, or "" while it is too small to move them.
+    static std::string margin(double open);
 };

@@ -4,6 +4,7 @@
 // with the heroes owned now, and costs or claims nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "shop/chest_odds_view.h"
@@ -18,11 +19,12 @@ struct chest_odds_cells : shop_test::shop_fixture {
         EXPECT_EQ(key_of("odds_panel/Card/Note"), "UI.Odds_Note");
         const chest_odds::odds expected = chest_odds::compute(kind, Save::save.chest_chance,
                                                               Save::save.list_hero, Resources_load::list_hero);
-        EXPECT_EQ(text_of("odds_t_0"), Chest_odds::percent(expected.nothing));
-        EXPECT_EQ(text_of("odds_t_1"), Chest_odds::percent(expected.hero[1]));
-        EXPECT_EQ(text_of("odds_t_8"), Chest_odds::percent(expected.cristals));
-        EXPECT_EQ(text_of("odds_t_10"), Chest_odds::percent(expected.new_hero));
-        EXPECT_EQ(text_of("margin_t"), Chest_odds::margin(expected.left_out));
+        EXPECT_EQ(text_of("odds_t_0"), Chest_odds::row(expected.nothing, expected.open[0]));
+        EXPECT_EQ(text_of("odds_t_1"), Chest_odds::row(expected.hero[1], expected.open[1]));
+        EXPECT_EQ(text_of("odds_t_8"), Chest_odds::row(expected.cristals, expected.open[8]));
+        EXPECT_EQ(text_of("odds_t_10"), Chest_odds::row(expected.new_hero, expected.open[10]));
+        EXPECT_EQ(text_of("margin_t"),
+                  Chest_odds::margin(*std::max_element(expected.open.begin(), expected.open.end())));
         tap("Chest_odds.Close");
         run_seconds(0.3);
         EXPECT_FALSE(shown("odds_panel"));
@@ -67,6 +69,18 @@ TEST_F(chest_odds_cells, a_trophy_road_chest_row_opens_the_odds_of_its_chest_whi
     EXPECT_EQ(find("Reward.Odds_0"), nullptr);
 }
 
+TEST(chest_odds_margin, a_row_shows_the_range_its_figure_lies_in_once_it_can_move_the_digits) {
+    const struct {
+        double chance, open;
+        const char* shown;
+    } cases[] = {{0.5378, 0, "53.78%"},
+                 {0.5378, 4.9e-5, "53.78%"},
+                 {0.53781, 0.0272, "53.78-56.51%"},  // rounded outwards
+                 {0, 0.001, "0.00-0.10%"},
+                 {0.999, 0.01, "99.90-100.00%"}};
+    for (const auto& c : cases) EXPECT_EQ(Chest_odds::row(c.chance, c.open), c.shown) << c.chance << " " << c.open;
+}
+
 TEST(chest_odds_margin, is_what_was_left_out_rounded_up_to_the_shown_digits_once_it_can_move_them) {
     const struct {
         double left_out;
@@ -95,7 +109,10 @@ TEST_F(chest_odds_cells, the_shop_card_shows_the_margin_under_the_table_only_whe
         chest_odds::compute(1, Save::save.chest_chance, Save::save.list_hero, Resources_load::list_hero);
     ASSERT_GE(late.left_out, 5e-5);
     EXPECT_NE(text_of("margin_t"), "");
-    EXPECT_EQ(text_of("margin_t"), Chest_odds::margin(late.left_out));
+    // With no hero left to find, the hero rows are exact; the empty chest's row is a range.
+    EXPECT_EQ(text_of("odds_t_1"), "0%");
+    EXPECT_EQ(text_of("odds_t_10"), "0%");
+    EXPECT_NE(text_of("odds_t_0").find('-'), std::string::npos);
     expect_card_of(1);
 
     Save::save.list_hero = {Resources_load::list_hero[0]};  // a new player: every way followed

@@ -152,15 +152,21 @@ TEST_F(chest_odds_test, the_figures_match_many_seeded_chests_rolled_from_the_sam
             EXPECT_EQ(shown.left_out, 0);
         else
             EXPECT_LT(shown.left_out, p.most_left_out);
-        // A figure is short by at most what was left out, never over: the share seen lies, within 4.5
-        // standard errors of a share of `chests` draws, between the figure and the figure plus that.
+        // A figure is never over and short by at most what it leaves open, itself at most what was
+        // left out: the share seen lies, within 4.5 standard errors of a share of `chests` draws,
+        // between the figure and the figure plus that.
         auto sampling = [&](double q) { return 4.5 * std::sqrt(q * (1 - q) / chests) + 1e-4; };
-        auto expect_within = [&](double figure, double share, const char* name) {
+        auto expect_within = [&](double figure, double share, std::size_t row, const char* name) {
+            EXPECT_LE(shown.open[row], shown.left_out + 1e-12) << name;
             EXPECT_LE(figure, share + sampling(share)) << name;
-            EXPECT_GE(figure + shown.left_out, share - sampling(share)) << name;
+            EXPECT_GE(figure + shown.open[row], share - sampling(share)) << name;
         };
-        for (const auto& [name, field] : scalar_figures()) expect_within(shown.*field, seen.*field, name);
-        for (std::size_t r = 1; r <= 6; ++r) expect_within(shown.hero[r], seen.hero[r], "a hero of a rarity");
+        expect_within(shown.nothing, seen.nothing, 0, "nothing");
+        for (std::size_t r = 1; r <= 6; ++r) expect_within(shown.hero[r], seen.hero[r], r, "a hero of a rarity");
+        expect_within(shown.tokens, seen.tokens, 7, "tokens");
+        expect_within(shown.cristals, seen.cristals, 8, "cristals");
+        expect_within(shown.power, seen.power, 9, "power");
+        expect_within(shown.new_hero, seen.new_hero, 10, "new hero");
     }
 }
 
@@ -318,6 +324,20 @@ TEST_F(chest_odds_test, unusable_weights_give_the_odds_of_the_base_weights_as_th
         const chest_odds::odds shown = chest_odds::compute(1, w, owned, Resources_load::list_hero);
         expect_close(shown, expected, [](double) { return 0.0; });
     }
+}
+
+TEST_F(chest_odds_test, what_no_chest_can_give_any_more_is_exact_even_when_ways_are_left_out) {
+    const std::vector<Hero> all = Resources_load::list_hero;
+    // Every hero owned for a long time: the token weight is gone too, as only a hero found brings it back.
+    const chest_odds::odds late = chest_odds::compute(
+        1, std::vector<std::int32_t>{27773, 2248, 5585, 1263, 9103, 10031, 4540, 0, 19239, 20213}, all,
+        Resources_load::list_hero);
+    ASSERT_GT(late.left_out, 1e-3);
+    for (std::size_t row : {1, 2, 3, 4, 5, 6, 7, 10}) EXPECT_EQ(late.open[row], 0) << row;
+    for (std::size_t row : {0, 8, 9}) EXPECT_GT(late.open[row], 0) << row;
+    // A new player's chest leaves nothing open.
+    const chest_odds::odds first = chest_odds::compute(1, {}, heroes_of({0}), Resources_load::list_hero);
+    for (double open : first.open) EXPECT_EQ(open, 0);
 }
 
 TEST_F(chest_odds_test, with_every_hero_owned_no_chest_can_give_one_and_the_rest_still_adds_up) {
