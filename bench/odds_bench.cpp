@@ -3,12 +3,14 @@
 // chest_roll from the same profile. Profiles: a new player (0), one with rarities used up whose
 // crystals come back often (1), the weights after 300 such chests (2), every hero owned with all the
 // weight on the hero slots (3, the re-roll chains at their longest), every hero owned with the base
-// weights (4), and a late player owning all but one hero of rarities 1 to 3 of the kind, with the
-// weights after 300 chests of it (5). The counter `left_out` is the share of chests whose ways were
-// too rare to follow.
+// weights (4), a late player owning all but one hero of rarities 1 to 3 of the kind, with the
+// weights after 300 chests of it (5), and every hero owned with the weights 800 chests leave (6). The
+// counter `left_out` is the share of chests whose ways were too rare to follow, `widest_open` the most
+// any figure may be short by.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "chest_fixture.h"
@@ -25,6 +27,16 @@ struct profile {
     std::vector<std::int32_t> weights;
 };
 
+// The profile with the weights that `chests` chests of kind 1 leave it.
+profile after_chests(profile p, const std::vector<Hero>& table, int chests) {
+    engine_draws draws;
+    for (int i = 0; i < chests; ++i) {
+        auto c = chest_roll::roll(1, p.weights, p.owned, table, draws);
+        p.weights.assign(c->weights_after.begin(), c->weights_after.end());
+    }
+    return p;
+}
+
 profile profile_of(const std::vector<Hero>& table, int which) {
     if (which == 0) return {{table[0]}, {}};
     if (which == 2) {
@@ -33,12 +45,7 @@ profile profile_of(const std::vector<Hero>& table, int which) {
         profile p{{table.begin(), table.begin() + 12}, {}};
         for (const Hero& h : table)
             if (h.chest_n == 1 && h.rarity >= 5) p.owned.push_back(h);
-        engine_draws draws;
-        for (int i = 0; i < 300; ++i) {
-            auto c = chest_roll::roll(1, p.weights, p.owned, table, draws);
-            p.weights.assign(c->weights_after.begin(), c->weights_after.end());
-        }
-        return p;
+        return after_chests(std::move(p), table, 300);
     }
     if (which == 3) {
         // Every hero owned and all the weight on the hero slots: every roll closes them one by one
@@ -51,12 +58,7 @@ profile profile_of(const std::vector<Hero>& table, int which) {
         // back to its base, so the empty rolls' growth piles up on them and every roll closes a long
         // chain of them.
         profile p{table, {}};
-        engine_draws draws;
-        for (int i = 0; i < 800; ++i) {
-            auto c = chest_roll::roll(1, p.weights, p.owned, table, draws);
-            p.weights.assign(c->weights_after.begin(), c->weights_after.end());
-        }
-        return p;
+        return after_chests(std::move(p), table, 800);
     }
     if (which == 5) {
         profile p;
@@ -69,12 +71,7 @@ profile profile_of(const std::vector<Hero>& table, int which) {
             else
                 p.owned.push_back(h);
         }
-        engine_draws draws;
-        for (int i = 0; i < 300; ++i) {
-            auto c = chest_roll::roll(1, p.weights, p.owned, table, draws);
-            p.weights.assign(c->weights_after.begin(), c->weights_after.end());
-        }
-        return p;
+        return after_chests(std::move(p), table, 300);
     }
     // Every rarity 5 and 6 hero of kind 1 owned, and weights that lean on them and on crystals.
     profile p{{table.begin(), table.begin() + 12},
