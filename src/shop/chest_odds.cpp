@@ -62,23 +62,21 @@ std::uint64_t mixed(std::uint64_t h, std::uint64_t v) {
     return h ^ (h >> 31);
 }
 
+std::uint64_t hash_of(const cr::weights& w, std::uint64_t seed) {
+    std::uint64_t h = seed;
+    for (std::size_t i = 0; i < w.size(); i += 2)
+        h = mixed(h, static_cast<std::uint32_t>(w[i]) | std::uint64_t{static_cast<std::uint32_t>(w[i + 1])} << 32);
+    return h;
+}
+
 std::uint64_t hash_of(const attempt& a) {
-    std::uint64_t h = a.cristal ? 1 : 2;
-    for (std::size_t i = 0; i < a.w.size(); i += 2)
-        h = mixed(h, static_cast<std::uint32_t>(a.w[i]) |
-                         std::uint64_t{static_cast<std::uint32_t>(a.w[i + 1])} << 32);
     std::uint64_t left = 0;
     for (std::uint8_t v : a.left) left = left << 8 | v;
-    return mixed(h, left);
+    return mixed(hash_of(a.w, a.cristal ? 1 : 2), left);
 }
 
 struct weights_hash {
-    std::size_t operator()(const cr::weights& w) const noexcept {
-        std::uint64_t h = 3;
-        for (std::size_t i = 0; i < w.size(); i += 2)
-            h = mixed(h, static_cast<std::uint32_t>(w[i]) | std::uint64_t{static_cast<std::uint32_t>(w[i + 1])} << 32);
-        return static_cast<std::size_t>(h);
-    }
+    std::size_t operator()(const cr::weights& w) const noexcept { return static_cast<std::size_t>(hash_of(w, 3)); }
 };
 
 struct attempt_hash {
