@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/software_canvas.h"
 #include "platform/engine/ui/image.h"
 #include "platform/sdl/image_drawing.h"
 #include "platform/sdl/image_pieces.h"
@@ -35,13 +36,8 @@ std::shared_ptr<engine::sprite> framed_picture() {
     return s;
 }
 
-struct offscreen {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 700, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ~offscreen() {
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(surface);
-    }
+struct offscreen : test_support::software_canvas {
+    offscreen() : software_canvas(540, 700) {}
     // Stripes to blend over.
     void clear() {
         for (int y = 0; y < surface->h; ++y) {

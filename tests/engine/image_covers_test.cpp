@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/software_canvas.h"
 #include "platform/engine/picture_source.h"
 #include "platform/engine/ui/image.h"
 #include "platform/sdl/image_drawing.h"
@@ -15,10 +16,9 @@
 namespace {
 
 TEST(image_covers, a_picture_too_small_to_cover_the_area_is_not_decoded_to_find_out) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
+    test_support::software_canvas canvas(64, 64);
+    ASSERT_TRUE(canvas.ready());
+    SDL_Renderer* renderer = canvas.renderer;
     {
         // An opaque 16 x 16 picture whose pixels come when first needed, as a file's do.
         auto source = std::make_shared<engine::picture_source>([](const std::string&, int w, int h,
@@ -49,8 +49,6 @@ TEST(image_covers, a_picture_too_small_to_cover_the_area_is_not_decoded_to_find_
         EXPECT_TRUE(platform::image_covers(ctx, {{0, 0, 64, 64}, {}, 1}, image, nullptr, area, nullptr));
         EXPECT_TRUE(large->settled());
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 }  // namespace

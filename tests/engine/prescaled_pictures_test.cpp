@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "support/software_canvas.h"
 #include "platform/sdl/prescaled_pictures.h"
 #include "platform/sdl/texture_store.h"
 
@@ -21,10 +22,9 @@ std::shared_ptr<engine::sprite> opaque_picture(int size, std::uint8_t shade) {
 }
 
 TEST(prescaled_pictures, a_composite_outlives_the_dropping_of_another_picture) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
+    test_support::software_canvas canvas(64, 64);
+    ASSERT_TRUE(canvas.ready());
+    SDL_Renderer* renderer = canvas.renderer;
     {
         platform::texture_store textures(renderer);
         platform::prescaled_pictures cache(textures);
@@ -50,8 +50,6 @@ TEST(prescaled_pictures, a_composite_outlives_the_dropping_of_another_picture) {
         EXPECT_EQ(kept_at_start, 2u);
         EXPECT_EQ(cache.size(), 1u);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "support/software_canvas.h"
 #include "offscreen_frame.h"
 #include "platform/sdl/text_cache.h"
 
@@ -33,10 +34,10 @@ std::vector<Uint32> pixels_of(SDL_Renderer* renderer, SDL_Surface* surface, SDL_
 }
 
 TEST(text_cache, texts_rendered_on_two_threads_come_out_as_each_rendered_alone) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 600, 200, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(surface, nullptr);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    ASSERT_NE(renderer, nullptr);
+    test_support::software_canvas canvas(600, 200);
+    ASSERT_TRUE(canvas.ready());
+    SDL_Surface* surface = canvas.surface;
+    SDL_Renderer* renderer = canvas.renderer;
     {
         platform::texture_store textures(renderer);
         platform::font_set fonts(test_support::font_dir()), alone_fonts(test_support::font_dir());
@@ -85,8 +86,6 @@ TEST(text_cache, texts_rendered_on_two_threads_come_out_as_each_rendered_alone) 
         // Nothing was rendered again for being asked.
         EXPECT_EQ(shared.renders(), 48);
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
 }
 
 }  // namespace
