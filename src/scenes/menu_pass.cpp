@@ -165,7 +165,7 @@ engine::game_object& build_pass_panel(menu_context& menu) {
     engine::game_object& not_bought =
         scene_kit::placed(panel, "no_buy_pass", {0.5f, 0}, {0, 660}, {860, 130});
     engine::game_object& buy = scene_kit::filled(not_bought, "Pass_panel.Buy_pass");
-    auto& face = scene_kit::image(buy, "UI/Button_orange");
+    scene_kit::image(buy, "UI/Button_orange");
     scene_kit::animated_button(buy, [&pass] { pass.Buy_pass(); });
     engine::game_object& caption = scene_kit::filled(buy, "Caption", 30, 10, 300, 10);
     scene_kit::label(caption, "UI.Pass_Buy", 44, scene_kit::ink).bold = true;
@@ -175,7 +175,8 @@ engine::game_object& build_pass_panel(menu_context& menu) {
     auto& figure =
         text_on(tag, "Price", {0, 0.5f}, {145, 0}, {150, 70}, 46, price_tag::colour_of(currency::cristals));
     figure.set(std::to_string(pass_rules::pass_price));
-    (void)face;
+    // Only the figure greys while the pass cannot be paid: a dimmed face would swallow the caption.
+    pass.price_tags.push_back({currency::cristals, pass_rules::pass_price, nullptr, &figure});
     pass.no_buy_pass = &not_bought;
     engine::game_object& bought = scene_kit::placed(panel, "buy_pass", {0.5f, 0}, {0, 660}, {860, 130});
     scene_kit::image(bought, "UI/Panel_night").raycast_target = false;
@@ -207,13 +208,15 @@ engine::game_object& build_pass_panel(menu_context& menu) {
     engine::game_object& buy_level =
         scene_kit::placed(content, "buy_lv", {0, 0}, {cell_x(0), buy_row_y}, {220, 100});
     engine::game_object& level_button = scene_kit::filled(buy_level, "Pass_panel.Buy_lv");
-    scene_kit::image(level_button, "UI/Button_green");
+    auto& level_face = scene_kit::image(level_button, "UI/Button_green");
     scene_kit::animated_button(level_button, [&pass] { pass.Buy_lv(); });
     engine::game_object& level_tag = scene_kit::filled(level_button, "price", 18, 12, 18, 16);
     scene_kit::image(level_tag, "UI/Panel_night").raycast_target = false;
     picture_on(level_tag, "Icon", "UI/Crystal", {0, 0.5f}, {40, 0}, {54, 54});
-    text_on(level_tag, "Price", {0, 0.5f}, {118, 0}, {100, 60}, 40, price_tag::colour_of(currency::cristals))
-        .set(std::to_string(pass_rules::level_price));
+    auto& level_figure = text_on(level_tag, "Price", {0, 0.5f}, {118, 0}, {100, 60}, 40,
+                                 price_tag::colour_of(currency::cristals));
+    level_figure.set(std::to_string(pass_rules::level_price));
+    pass.price_tags.push_back({currency::cristals, pass_rules::level_price, &level_face, &level_figure});
     pass.buy_lv = &buy_level;
 
     // The free row's name above the track; the paid row tells itself by its gold levels and locks.

@@ -115,6 +115,7 @@ void Pass_panel::Show_panel() {
     set_shown(buy_pass, s.buy_pass);
     set_shown(no_buy_pass, !s.buy_pass);
     Show_Progres_pass();
+    for (const price_tag& tag : price_tags) tag.refresh();
     for (std::size_t k = 0; k < line_mass.size(); ++k) {
         const engine::color c = s.lv_pass_count >= static_cast<int>(k) + 1 ? reached : ahead;
         if (line_mass[k]) line_mass[k]->tint = c;

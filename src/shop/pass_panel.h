@@ -12,6 +12,7 @@
 #include "platform/engine/ui/scroll.h"
 #include "platform/engine/ui/slider.h"
 #include "platform/engine/ui/text.h"
+#include "shop/price_tag.h"
 
 class Pass_panel : public engine::component, public Initialization {
   public:
@@ -45,6 +46,8 @@ class Pass_panel : public engine::component, public Initialization {
     bool open = false;
     float scrollSize = 0;
     bool block_click = false;  // Buy_pass's lock
+    // The price tags of the level and of the pass, looked disabled while their price cannot be paid.
+    std::vector<price_tag> price_tags;
 
     void on_created() override;
     void on_destroyed() override;
