@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstddef>
 #include <optional>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -219,7 +218,7 @@ class chest_walk {
             }
             left_out_ += p * e.left_out;
             held.each([&](holding h, double q) {
-                credit(e, h, q);
+                credit(e, h, q, ends_);
                 lost_[h] += q * e.left_out;
             });
         }
@@ -228,19 +227,23 @@ class chest_walk {
 
     // The last roll's endings from attempt `a`, first reached by a share `mass` of all chests (which
     // decides the re-rolls too rare to follow).
+    // The reference lasts until the next call.
     const last_endings& endings_of(const attempt& a, double mass) {
         attempt key = a;
         for (std::uint8_t& left : key.left) left = std::min<std::uint8_t>(left, 1);
         auto [found, fresh] = last_endings_.try_emplace(key);
-        last_endings& e = found->second;
-        if (!fresh) return e;  // worked out, or being worked out: a loop, walked one by one
+        if (!fresh) return endings_[*found];  // worked out, or being worked out: a loop, walked one by one
+        const std::size_t at = endings_.size();
+        *found = static_cast<std::uint32_t>(at);
+        endings_.emplace_back();
         spend();
         const std::array<double, cr::slot_count + 1> share = shares(a.w);
         auto q = [&share](int slot) { return share[static_cast<std::size_t>(slot)]; };
         const cr::weights settles = key.cristal && q(8) > 0 ? rescaled(a.w) : a.w;
         const bool repeats = key.cristal && q(8) > 0 && settles == a.w;
-        if (repeats && q(8) > settling) return e;
-        e.working = true;
+        if (repeats && q(8) > settling) return endings_[at];
+        endings_[at].working = true;  // what the re-rolls below meet of it while it is worked out
+        last_endings e;
         const double times = repeats ? 1 / (1 - q(8)) : 1;
         bool settled = true;
         auto follow = [&](const attempt& next, double chance) {
@@ -280,15 +283,16 @@ class chest_walk {
         }
         e.p[9] += times * q(9);
         e.settled = settled;
-        e.working = false;
-        return e;
+        return endings_[at] = e;
     }
 
     // The last roll's endings from attempt `a` that its own draw settles: everything but the re-rolls,
     // which are left out.
-    static last_endings first_attempt_endings(const attempt& a) {
+    static last_endings first_attempt_endings(const attempt& a) { return draw_endings(a, shares(a.w)); }
+
+    // The same, from the attempt's shares.
+    static last_endings draw_endings(const attempt& a, const std::array<double, cr::slot_count + 1>& share) {
         last_endings e;
-        const std::array<double, cr::slot_count + 1> share = shares(a.w);
         auto q = [&share](int slot) { return share[static_cast<std::size_t>(slot)]; };
         e.p[0] = q(cr::slot_count) + q(0);
         for (int r = 1; r <= 6; ++r) {
@@ -309,32 +313,36 @@ class chest_walk {
 
     // A share `p` of the chests `held`, each adding `gained` (and with `power`, one power outcome), too
     // rare to follow further, is about to make attempt `a`: what that attempt's own draw settles for
-    // good is counted (in the last roll every ending but a re-roll, before it only the empty outcome
-    // that ends the chest) and the rest left out. Far cheaper than following them, and it leaves out
-    // a fraction of what dropping them would.
+    // good is counted and the rest left out. In the last roll that is every ending but a re-roll.
+    // Before it, the empty outcome ends the chest, and any other item the draw gives is the chest's
+    // for good: it is left out holding it. Far cheaper than following them, and it leaves out a
+    // fraction of what dropping them would.
     void settle_at_once(const attempt& a, const holdings& held, double p, bool in_last_roll, holding gained = 0,
                         bool power = false) {
-        last_endings e;
-        if (in_last_roll) {
-            e = first_attempt_endings(a);
-        } else {
-            e.p[0] = shares(a.w)[0];
-            e.left_out = 1 - e.p[0];
-        }
-        left_out_ += held.total() * p * e.left_out;
+        const std::array<double, cr::slot_count + 1> share = shares(a.w);
+        last_endings e = draw_endings(a, share);
+        const double empty = share[0];
+        if (!in_last_roll) e.p[0] = share[cr::slot_count];  // past the last threshold: the chest goes on
+        left_out_ += held.total() * p * (in_last_roll ? e.left_out : 1 - empty);
         held.each([&](holding h, double q) {
             holding with = static_cast<holding>(h | gained);
             if (power) with = with_power(with);
-            credit(e, with, q * p);
+            if (in_last_roll) {
+                credit(e, with, q * p, ends_);
+            } else {
+                ends_[with] += q * p * empty;
+                credit(e, with, q * p, lost_);
+            }
             lost_[with] += q * p * e.left_out;
         });
     }
 
-    // Chests holding `h`, a share `p` of all, ending the last roll as `e` says.
-    void credit(const last_endings& e, holding h, double p) {
+    // Chests holding `h`, a share `p` of all, ending the draw as `e` says, filed by what they then hold
+    // in `into` (`ends_`, or `lost_` for chests left out after it).
+    static void credit(const last_endings& e, holding h, double p, std::vector<double>& into) {
         for (int t = 0; t < last_endings_count; ++t)
             if (const double pt = e.p[static_cast<std::size_t>(t)]; pt > 0)
-                ends_[t == 9 ? with_power(h) : static_cast<holding>(h | gained_by(t))] += p * pt;
+                into[t == 9 ? with_power(h) : static_cast<holding>(h | gained_by(t))] += p * pt;
     }
 
     // The roll made by the chests of `level_`, attempt by attempt, into `next_roll_`.
@@ -513,7 +521,9 @@ class chest_walk {
     chests level_, next_roll_, again_;
     // The weights an adjustment group and the next roll's rescale make of weights already met.
     table<cr::weights, cr::weights, weights_hash> after_found_, after_hero_found_;
-    std::unordered_map<attempt, last_endings, attempt_hash> last_endings_;  // its elements stay put as it grows
+    // The last roll's endings worked out, by attempt: their numbers in `endings_`.
+    table<attempt, std::uint32_t, attempt_hash> last_endings_;
+    std::vector<last_endings> endings_;
 };
 
 // What the main draws leave for the bonus part: whether they gave the crystal item, and the chance of
