@@ -8,12 +8,14 @@ namespace {
 
 bool usable(const weights& w, long long& sum) {
     sum = 0;
-    bool negative = false;
-    for (std::int32_t v : w) {  // without an early way out, so that it stays one straight run
-        negative = negative || v < 0;
+    std::int32_t bits = 0;  // its sign bit is set when a weight is negative
+    // Written out in one straight run, without a way out: the odds view rescales millions of times.
+#pragma GCC unroll 10
+    for (std::int32_t v : w) {
+        bits |= v;
         sum += v;
     }
-    return !negative && sum > 0;
+    return bits >= 0 && sum > 0;
 }
 
 int add(weights& w, int slot, int amount) {

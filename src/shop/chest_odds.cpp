@@ -143,7 +143,22 @@ struct last_endings {
 // one before; last, the share past every threshold.
 std::array<double, cr::slot_count + 1> shares(const cr::weights& w) {
     constexpr double per_draw = 1 / draw_values;  // a product is as good as the quotient here, and quicker
-    std::array<double, cr::slot_count + 1> share{};
+    std::array<double, cr::slot_count + 1> share;
+    // Rescaled weights, as nearly all are, never reach past the last draw: each share is its weight.
+    // Both runs are written out in full, without a way out: the walk takes shares millions of times.
+    long long total = 0;
+    std::int32_t bits = 0;  // its sign bit is set when a weight is negative
+#pragma GCC unroll 10
+    for (std::int32_t v : w) {
+        bits |= v;
+        total += v;
+    }
+    if (bits >= 0 && total <= cr::scale + 1) {
+#pragma GCC unroll 10
+        for (std::size_t slot = 0; slot < w.size(); ++slot) share[slot] = static_cast<double>(w[slot]) * per_draw;
+        share[cr::slot_count] = static_cast<double>(cr::scale + 1 - total) * per_draw;
+        return share;
+    }
     long long below = 0;
     for (int slot = 0; slot < cr::slot_count; ++slot) {
         const long long from = std::min<long long>(below, cr::scale + 1);
