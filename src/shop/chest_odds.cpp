@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <type_traits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -56,22 +58,31 @@ struct attempt {
     bool exhausted(int rarity) const { return left[static_cast<std::size_t>(rarity)] == 0; }
 };
 
-std::uint64_t mixed(std::uint64_t h, std::uint64_t v) {
-    h = (h ^ v) * 0x9E3779B97F4A7C15ull;
-    return h ^ (h >> 31);
+// A hash of whole 64-bit words: each multiplied by a constant of its own, so that the products do not
+// wait on one another, and the sum mixed once at the end.
+template <std::size_t words>
+std::uint64_t hash_of_words(const void* data, std::uint64_t seed) {
+    static constexpr std::array<std::uint64_t, 6> factor{0x9E3779B97F4A7C15ull, 0xC2B2AE3D27D4EB4Full,
+                                                         0x165667B19E3779F9ull, 0xD6E8FEB86659FD93ull,
+                                                         0xFF51AFD7ED558CCDull, 0xC4CEB9FE1A85EC53ull};
+    static_assert(words <= factor.size());
+    std::array<std::uint64_t, words> word;
+    std::memcpy(word.data(), data, sizeof word);
+    std::uint64_t h = seed;
+    for (std::size_t i = 0; i < words; ++i) h += word[i] * factor[i];
+    h ^= h >> 32;
+    h *= 0x9E3779B97F4A7C15ull;
+    return h ^ (h >> 29);
 }
 
 std::uint64_t hash_of(const cr::weights& w, std::uint64_t seed) {
-    std::uint64_t h = seed;
-    for (std::size_t i = 0; i < w.size(); i += 2)
-        h = mixed(h, static_cast<std::uint32_t>(w[i]) | std::uint64_t{static_cast<std::uint32_t>(w[i + 1])} << 32);
-    return h;
+    static_assert(sizeof w % 8 == 0 && std::has_unique_object_representations_v<cr::weights>);
+    return hash_of_words<sizeof w / 8>(w.data(), seed);
 }
 
 std::uint64_t hash_of(const attempt& a) {
-    std::uint64_t left = 0;
-    for (std::uint8_t v : a.left) left = left << 8 | v;
-    return mixed(hash_of(a.w, a.cristal ? 1 : 2), left);
+    static_assert(sizeof a % 8 == 0 && std::has_unique_object_representations_v<attempt>);
+    return hash_of_words<sizeof a / 8>(&a, 2);
 }
 
 struct weights_hash {
