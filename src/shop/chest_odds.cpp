@@ -198,6 +198,27 @@ class chest_walk {
     // `budget`: attempts to work out following every way (see `spend`).
     explicit chest_walk(long budget) : budget_(budget), ends_(holdings_count, 0.0), lost_(holdings_count, 0.0) {}
 
+    // Ready for another chest, keeping the memory the last one took. Every member below is put back
+    // here.
+    void reset() {
+        mark_ = 0;
+        rare_ = 0;
+        work_ = 0;
+        next_mark_ = 0;
+        last_ = false;
+        rolls_after_ = 0;
+        left_out_ = 0;
+        std::fill(ends_.begin(), ends_.end(), 0.0);
+        std::fill(lost_.begin(), lost_.end(), 0.0);
+        level_.clear();
+        next_roll_.clear();
+        again_.clear();
+        after_found_.clear();
+        after_hero_found_.clear();
+        last_endings_.clear();
+        endings_.clear();
+    }
+
     // The chests making the first roll's first attempt.
     chests& first() { return level_; }
 
@@ -689,7 +710,10 @@ odds compute(int kind, std::span<const std::int32_t> stored_weights, std::span<c
     const int n = static_cast<int>(owned.size());
     std::array<double, 2> chance{};
     const std::array<distinct_heroes, 2> power = main_draws(n, chance);
-    chest_walk walk(work_budget);
+    // One walk per thread, its memory kept from one chest to the next: given back and taken anew on
+    // every tap, the megabytes of a long walk cost the system up to half the walk's own time again.
+    thread_local chest_walk walk(work_budget);
+    walk.reset();
     chests& first = walk.first();
     for (int c = 0; c < 2; ++c) {
         if (chance[static_cast<std::size_t>(c)] == 0) continue;
