@@ -1,10 +1,13 @@
 // The season pass opened and scrolled along its whole track, from level 0 to level 70, with the
 // software renderer at the window's default size (540 x 960): one frame (update and draw) per
 // iteration (the opening and each scroll step timed within the frame they happen in), the panel
-// opened afresh from the main panel for every pass of 4 s of scrolling. The
-// player is at level 0 with the pass bought and the first free rewards claimed, so claimed, claimable
-// and locked cells come by. The argument: the software renderer's shortcuts on (1) or off (0).
-// ZELK_BENCH_TRACE=1 prints the frames over 6 ms.
+// opened afresh from the main panel for every pass of 4 s of scrolling. The main menu stands for
+// half a second before the first opening, as a player sees it before tapping (the shop's benchmark
+// does the same): without it the first opening came in the renderer's first ten frames, before the
+// second text thread takes its share, and drew every text of the track on the main thread. The
+// player is at level 0 with the pass bought and the first free rewards claimed, so claimed,
+// claimable and locked cells come by. The argument: the software renderer's shortcuts on (1) or off
+// (0). ZELK_BENCH_TRACE=1 prints the frames over 6 ms.
 #include <benchmark/benchmark.h>
 
 #include "menu/panel_manager.h"
@@ -41,7 +44,8 @@ void pass_panel_scrolled(benchmark::State& state) {
                                            manager.Open_pass_panel();
                                        },
                                        [&](float share) { pass.scrollbar->set_value(share); },
-                                       240});  // level 0 to level 70 in four seconds
+                                       240,  // level 0 to level 70 in four seconds
+                                       true});
 }
 BENCHMARK(pass_panel_scrolled)->Arg(0)->Arg(1)->Iterations(2 * 241)->Unit(benchmark::kMillisecond);
 
