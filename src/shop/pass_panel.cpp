@@ -171,6 +171,9 @@ void Pass_panel::Buy_lv() {
     s.cristals_count -= pass_rules::level_price;
     s.lv_pass_count = std::max(0, s.lv_pass_count) + 1;
     Show_panel();
+    // The main panel's level follows at once, "MAX" and "70" once level 70 is bought; the badge waits
+    // for the next token level-up, as after a claim.
+    progress(s, pass_t, lv_pass_t, slider);
     Event_manager::buy_lv_pass_event.raise();
 }
 

@@ -130,6 +130,31 @@ TEST_F(pass_panel, a_bought_level_leaves_the_price_and_moves_the_button) {
     EXPECT_EQ(Save::save.lv_pass_count, 6);
 }
 
+TEST_F(pass_panel, a_bought_level_shows_on_the_main_panel_at_once) {
+    struct case_t {
+        int level, price;
+        const char* level_text;
+        const char* tokens_text;
+    };
+    const case_t cases[] = {{5, 175, "6", "10/175"}, {69, 2605, "70", "MAX"}};
+    for (const case_t& c : cases) {
+        SCOPED_TRACE("from level " + std::to_string(c.level));
+        player(0, 50, 0);
+        Save::save.lv_pass_count = c.level;
+        Save::save.price_pass = c.price;
+        Save::save.pass_count = 10;
+        open_main();
+        open_pass();
+        pass().Buy_lv();
+        EXPECT_EQ(text_of("lv_pass_t_2"), c.level_text);
+        tap("Panel_Manager.Back");
+        run_frames(12);
+        ASSERT_TRUE(shown("main_panel"));
+        EXPECT_EQ(text_of("lv_pass_t"), c.level_text);
+        EXPECT_EQ(text_of("Panel_Manager.Open_pass_panel/pass_t"), c.tokens_text);
+    }
+}
+
 TEST_F(pass_panel, the_pass_is_bought_once_and_its_cells_open_at_once) {
     player(0, 900, 0);
     open_main();
