@@ -169,6 +169,11 @@ bool rescale(weights& w) {
         usable(w, sum);
         was_reset = true;
     }
+    rescale_usable(w, sum);
+    return was_reset;
+}
+
+void rescale_usable(weights& w, long long sum) {
     // In float on purpose: the stored weights of every profile were made this way.
     const float total = static_cast<float>(sum);
     auto rescaled = [total](std::int32_t v) {
@@ -179,7 +184,6 @@ bool rescale(weights& w) {
     constexpr std::size_t run = 8;
     for (std::size_t i = 0; i < run; ++i) w[i] = rescaled(w[i]);
     for (std::size_t i = run; i < w.size(); ++i) w[i] = rescaled(w[i]);
-    return was_reset;
 }
 
 int apply_pity(weights& w) {

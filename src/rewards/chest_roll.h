@@ -83,6 +83,9 @@ struct content {
 // not usable (a negative one, or a sum of 0 or less) are first put back to the base; answers whether
 // they were.
 bool rescale(weights& w);
+// The same for weights known to be usable, given their sum: for the odds view, which rescales
+// millions of times and knows the sum already.
+void rescale_usable(weights& w, long long sum);
 
 // The adjustment groups, each change followed by its own rescale; each answers the resets it made.
 int apply_pity(weights& w);        // an empty bonus roll: the good outcomes grow

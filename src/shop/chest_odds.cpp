@@ -33,6 +33,31 @@ cr::weights rescaled(cr::weights w) {
     return w;
 }
 
+// The walk's weights have all been rescaled, so none is negative, and the sum that each next rescale
+// starts from is known: it is taken once per attempt instead of once per rescale.
+long long sum_of(const cr::weights& w) {
+    long long sum = 0;
+#pragma GCC unroll 10
+    for (std::int32_t v : w) sum += v;
+    return sum;
+}
+
+// Rescaled weights `w`, adding up to `sum`, rescaled once more.
+cr::weights rescaled(cr::weights w, long long sum) {
+    if (sum > 0)
+        cr::rescale_usable(w, sum);
+    else
+        cr::rescale(w);
+    return w;
+}
+
+// Rescaled weights `w`, adding up to `sum`, with slot `slot` closed and rescaled.
+cr::weights closed(cr::weights w, int slot, long long sum) {
+    sum -= w[static_cast<std::size_t>(slot)];
+    w[static_cast<std::size_t>(slot)] = 0;
+    return rescaled(w, sum);
+}
+
 // What a chest holds so far, as the figures see it: bit r a hero of rarity r (1..6), then tokens,
 // bonus crystals and the main crystal item, and above them how many bonus power outcomes came.
 using holding = std::uint16_t;
@@ -286,7 +311,8 @@ class chest_walk {
         spend();
         const std::array<double, cr::slot_count + 1> share = shares(a.w);
         auto q = [&share](int slot) { return share[static_cast<std::size_t>(slot)]; };
-        const cr::weights settles = key.cristal && q(8) > 0 ? rescaled(a.w) : a.w;
+        const long long sum = sum_of(a.w);
+        const cr::weights settles = key.cristal && q(8) > 0 ? rescaled(a.w, sum) : a.w;
         const bool repeats = key.cristal && q(8) > 0 && settles == a.w;
         if (repeats && q(8) > settling) return endings_[at];
         endings_[at].working = true;  // what the re-rolls below meet of it while it is worked out
@@ -315,10 +341,9 @@ class chest_walk {
                 e.p[static_cast<std::size_t>(r)] += times * q(r);
                 continue;
             }
-            attempt closed = key;
-            closed.w[static_cast<std::size_t>(r)] = 0;
-            closed.w = rescaled(closed.w);
-            follow(closed, times * q(r));
+            attempt next = key;
+            next.w = closed(a.w, r, sum);
+            follow(next, times * q(r));
         }
         e.p[7] += times * q(7);
         if (!key.cristal) {
@@ -366,6 +391,14 @@ class chest_walk {
     // fraction of what dropping them would.
     void settle_at_once(const attempt& a, const holdings& held, double p, bool in_last_roll, holding gained = 0,
                         bool power = false) {
+        if (held.total() * p < rare_ * dropped) {  // not worth even its draw: left out holding what it holds
+            left_out_ += held.total() * p;
+            held.each([&](holding h, double q) {
+                const holding with = static_cast<holding>(h | gained);
+                lost_[power ? with_power(with) : with] += q * p;
+            });
+            return;
+        }
         const std::array<double, cr::slot_count + 1> share = shares(a.w);
         last_endings e = draw_endings(a, share);
         const double empty = share[0];
@@ -434,6 +467,11 @@ class chest_walk {
     static constexpr std::size_t next_roll_chests = 2500;
     static constexpr std::size_t next_roll_chests_step = 400;
 
+    // Ways ten times rarer than the bar are not worth even the draw of their next attempt: for the
+    // player who has owned every hero for long, they are nearly half the ways settled at once, and
+    // leaving them out whole adds 6e-4 to the 1.6e-2 left out.
+    static constexpr double dropped = 0.1;
+
     // How the budget is shared among the rolls, cumulative: the first rolls' chests are few, the last
     // roll's many.
     static constexpr std::array<long, cr::bonus_rolls> roll_share{1, 2, 8};
@@ -442,12 +480,13 @@ class chest_walk {
     void step(const attempt& a, const holdings& held, int attempts_left, chests& again, chests& next_roll) {
         const std::array<double, cr::slot_count + 1> share = shares(a.w);
         auto q = [&share](int slot) { return share[static_cast<std::size_t>(slot)]; };
+        const long long sum = sum_of(a.w);
         bool closes = false;
         for (int r = 1; r <= 6; ++r) closes = closes || (q(r) > 0 && a.exhausted(r));
         // A crystal re-roll and a roll that changes nothing both go on with the same weights rescaled
         // once more: rescaled once for both.
         const bool cristal_again = a.cristal && q(8) > 0;
-        const cr::weights once_more = cristal_again || !last_ ? rescaled(a.w) : a.w;
+        const cr::weights once_more = cristal_again || !last_ ? rescaled(a.w, sum) : a.w;
         const cr::weights& settles = cristal_again ? once_more : a.w;
         const bool repeats = cristal_again && settles == a.w;
         attempt unchanged = a;  // a roll that changes nothing: the next one rescales the same weights
@@ -489,8 +528,7 @@ class chest_walk {
             attempt next = a;
             if (a.exhausted(r)) {
                 // The rarity is closed until an adjustment group opens it again, and the roll is made again.
-                next.w[static_cast<std::size_t>(r)] = 0;
-                next.w = rescaled(next.w);
+                next.w = closed(a.w, r, sum);
                 follow(again, next, held, made * q(r));
                 continue;
             }
