@@ -23,6 +23,14 @@ constexpr float tick_seconds = 1.0f;
 bool has(std::int32_t held, int price) {
     return held >= price;
 }
+
+// Whether the gift on offer is one the shop could have drawn: a damaged or made-up profile may hold
+// any amount, which the reward panel would refuse after the gift was marked taken.
+bool drawable(const Save_json& s) {
+    if (s.shop_free != 0)
+        return s.shop_free_count >= sc::free_cristals_min && s.shop_free_count <= sc::free_cristals_max;
+    return s.shop_free_count >= sc::free_coins_min && s.shop_free_count <= sc::free_coins_max;
+}
 }  // namespace
 
 void Shop_panel::on_created() {
@@ -40,6 +48,12 @@ void Shop_panel::Init() {
     if (Save::save.new_game) {
         // A taken offer whose half hour ran out while the game was closed is drawn anew here.
         CheckTime::Shop_free();
+        if (!Save::save.shop_free_add && !drawable(Save::save)) {
+            engine::log::warning("Shop_panel: free gift of " + std::to_string(Save::save.shop_free_count) +
+                                 (Save::save.shop_free != 0 ? " crystals" : " coins") +
+                                 " is out of its range; a new one is drawn");
+            New_Free();
+        }
         Check_free();
     } else {
         New_Free();

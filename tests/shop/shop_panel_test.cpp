@@ -349,6 +349,39 @@ TEST_F(shop_panel, until_the_first_run_is_set_up_every_start_draws_a_new_gift) {
     EXPECT_EQ(Save::save.dateTime_shop_free, "1/5/2027 9:37:03 PM");
 }
 
+TEST_F(shop_panel, a_gift_the_shop_could_not_have_drawn_is_drawn_anew_at_start_and_a_drawable_one_kept) {
+    const struct {
+        std::int32_t kind, count;
+        bool kept;
+    } cases[] = {{0, -1000, false}, {1, 2000000000, false}, {0, 0, false}, {1, 16, false}, {0, 56, false},
+                 {1, 4, false},     {0, 15, true},         {0, 55, true}, {1, 5, true},   {1, 15, true}};
+    for (const auto& c : cases) {
+        player(0, 0, 0);
+        Save::save.shop_free = c.kind;
+        Save::save.shop_free_count = c.count;
+        open_main();
+        const Save_json& s = Save::save;
+        EXPECT_FALSE(s.shop_free_add) << c.count;
+        if (c.kept) {
+            EXPECT_EQ(s.shop_free, c.kind);
+            EXPECT_EQ(s.shop_free_count, c.count);
+        } else if (s.shop_free != 0) {
+            EXPECT_GE(s.shop_free_count, 5) << c.count;
+            EXPECT_LE(s.shop_free_count, 15) << c.count;
+        } else {
+            EXPECT_GE(s.shop_free_count, 15) << c.count;
+            EXPECT_LE(s.shop_free_count, 55) << c.count;
+        }
+        open_shop();
+        EXPECT_EQ(text_of("count_free_t"), std::to_string(s.shop_free_count));
+        grant_log log;
+        tap("Shop_panel.Add_Free");
+        run_seconds(0.3);
+        ASSERT_EQ(log.grants.size(), 1u) << c.count;
+        EXPECT_EQ(log.grants[0].count, s.shop_free_count);
+    }
+}
+
 TEST_F(shop_panel, the_arrows_follow_the_list_position_and_the_tabs_move_it) {
     player(0, 0, 0);
     open_main();
