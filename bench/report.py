@@ -215,7 +215,7 @@ figure("chest roll, odds moving with each roll", "roll_a_chest/1", "the weights 
 figure("chest odds, a new player", "odds_of_a_chest/0", "every way a chest of kind 1 can go")
 figure("chest odds, after 300 chests", "odds_of_a_chest/2", "rarities 5 and 6 owned")
 figure("chest odds, every hero owned", "odds_of_a_chest/4", "over the work budget: rare ways settled at once")
-figure("chest odds, every hero owned for 800 chests", "odds_of_a_chest/6", "the hard case: 1.6e-2 left out")
+figure("chest odds, every hero owned for 800 chests", "odds_of_a_chest/6", "the hard case: rare ways settled at once, some figures shown as ranges")
 figure("physics: step of 300 bodies, ours", "scene_step_300_bodies")
 figure("physics: step of 300 bodies, raw Box2D", "raw_box2d_step_300_bodies")
 ratio("ours ÷ raw Box2D", "scene_step_300_bodies", "raw_box2d_step_300_bodies", "per step")

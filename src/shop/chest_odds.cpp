@@ -461,10 +461,14 @@ class chest_walk {
     }
 
     // The attempts the next roll starts from, each made into an entry of its own, cost more than the
-    // attempts counted by `spend`: a late player owning all but a hero or two of some rarities reaches
-    // over 10,000 distinct ones in the second roll, twice the time of the rest. Past 2,500 of them the
-    // bar rises tenfold for every further 400; every other profile measured stays below 2,200.
-    static constexpr std::size_t next_roll_chests = 2500;
+    // attempts counted by `spend`, and each brings the next roll's closings with it: a late player
+    // owning all but a hero or two of some rarities reaches over 10,000 distinct ones in the second
+    // roll, and a player who has owned every hero for long 2,600-2,800 after the first, where
+    // following them all took half the walk's time. Past 1,500 of them the bar rises tenfold for
+    // every further 400: every profile but the long-time owners' still leaves nothing out, or no
+    // more than 1e-4, and their widest range grows from about 0.2-0.4 to 0.4-0.45 points, for a
+    // fifth less time.
+    static constexpr std::size_t next_roll_chests = 1500;
     static constexpr std::size_t next_roll_chests_step = 400;
 
     // Ways ten times rarer than the bar are not worth even the draw of their next attempt: for the
