@@ -221,7 +221,16 @@ holding gained_by(int ending) {
 class chest_walk {
   public:
     // `budget`: attempts to work out following every way (see `spend`).
-    explicit chest_walk(long budget) : budget_(budget), ends_(holdings_count, 0.0), lost_(holdings_count, 0.0) {}
+    explicit chest_walk(long budget) : budget_(budget), ends_(holdings_count, 0.0), lost_(holdings_count, 0.0) {
+        // Room for the longest walks measured, reserved but not touched: growing by doubling touched
+        // the long-time owner's 4 MB of tables twice over, and on the first tap every first touch of
+        // a page is a fault (some 3 µs each on the build machine).
+        for (chests* c : {&level_, &next_roll_, &again_}) c->reserve(8192);
+        after_found_.reserve(8192);
+        after_hero_found_.reserve(8192);
+        last_endings_.reserve(16384);
+        endings_.reserve(16384);
+    }
 
     // Ready for another chest, keeping the memory the last one took. Every member below is put back
     // here.

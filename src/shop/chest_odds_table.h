@@ -38,6 +38,13 @@ class table {
     auto begin() const { return entries_.begin(); }
     auto end() const { return entries_.end(); }
 
+    // Room for `n` entries, taken from the system but not touched until they are filled, so that a
+    // table's first filling touches its memory once instead of again at every doubling.
+    void reserve(std::size_t n) {
+        entries_.reserve(n);
+        hashes_.reserve(n);
+    }
+
     void clear() {
         entries_.clear();
         hashes_.clear();
