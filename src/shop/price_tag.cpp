@@ -20,16 +20,16 @@ engine::color price_tag::colour_of(currency kind) {
     return lit;
 }
 
-std::int32_t price_tag::held(currency kind) {
+std::int32_t& price_tag::purse(currency kind) {
     switch (kind) {
-        case currency::coins:
-            return Save::save.coint_count;
         case currency::cristals:
             return Save::save.cristals_count;
         case currency::bubble_gum:
             return Save::save.food_count;
+        case currency::coins:
+            break;
     }
-    return 0;
+    return Save::save.coint_count;
 }
 
 void price_tag::refresh() const {

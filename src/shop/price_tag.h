@@ -17,8 +17,8 @@ struct price_tag {
     engine::ui::text* figure = nullptr;
 
     static engine::color colour_of(currency kind);
-    static std::int32_t held(currency kind);  // what the profile holds of it
-    bool affordable() const { return held(kind) >= price; }
+    static std::int32_t& purse(currency kind);  // the profile's count of it
+    bool affordable() const { return purse(kind) >= price; }
     // Colours the figure and dims the button while the price cannot be paid.
     void refresh() const;
 };

@@ -17,18 +17,6 @@ struct price_tags : shop_test::shop_fixture {
     }
 };
 
-std::int32_t& purse(currency kind) {
-    switch (kind) {
-        case currency::coins:
-            return Save::save.coint_count;
-        case currency::cristals:
-            return Save::save.cristals_count;
-        case currency::bubble_gum:
-            return Save::save.food_count;
-    }
-    return Save::save.coint_count;
-}
-
 bool same(engine::color a, engine::color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -71,7 +59,7 @@ TEST_F(price_tags, a_price_one_short_of_the_purse_looks_disabled_and_the_exact_o
         for (int held : {c.price - 1, c.price}) {
             SCOPED_TRACE("holding " + std::to_string(held));
             Save::save.cristals_count = Save::save.coint_count = Save::save.food_count = 100000;
-            purse(c.kind) = held;
+            price_tag::purse(c.kind) = held;
             c.refresh->raise();
             const bool can_pay = held >= c.price;
             EXPECT_EQ(same(figure.tint, price_tag::colour_of(c.kind)), can_pay);
