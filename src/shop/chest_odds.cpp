@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
-#include <type_traits>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -307,8 +307,7 @@ class chest_walk {
     }
 
     // The last roll's endings from attempt `a`, first reached by a share `mass` of all chests (which
-    // decides the re-rolls too rare to follow).
-    // The reference lasts until the next call.
+    // decides the re-rolls too rare to follow). The reference lasts until the next call.
     const last_endings& endings_of(const attempt& a, double mass) {
         attempt key = a;
         for (std::uint8_t& left : key.left) left = std::min<std::uint8_t>(left, 1);
@@ -481,8 +480,8 @@ class chest_walk {
     static constexpr std::size_t next_roll_chests_step = 400;
 
     // Ways ten times rarer than the bar are not worth even the draw of their next attempt: for the
-    // player who has owned every hero for long, they are nearly half the ways settled at once, and
-    // leaving them out whole adds 6e-4 to the 1.6e-2 left out.
+    // player who has owned every hero for long they were nearly half the ways settled at once, and
+    // leaving them out whole added 6e-4 to the 1.6e-2 then left out.
     static constexpr double dropped = 0.1;
 
     // How the budget is shared among the rolls, cumulative: the first rolls' chests are few, the last
