@@ -8,6 +8,7 @@
 #include "platform/engine/camera.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/decode_on_press.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/layout.h"
@@ -143,6 +144,60 @@ TEST_F(scene_renderer_test, a_list_cell_outside_the_view_is_not_rendered_until_i
     EXPECT_GT(frame.count_not(blue, 200, 120, 300, 160, 40), 500);  // the letters over the blue cell
     EXPECT_EQ(frame.at(260, 110), black);
     EXPECT_EQ(frame.at(210, 170), blue);
+}
+
+TEST_F(scene_renderer_test, a_panel_a_visible_button_opens_has_its_texts_rendered_ahead_once_as_drawn) {
+    engine::game_object* panel = nullptr;
+    open_scene([&panel](engine::scene& s) {
+        auto& root = canvas(s);
+        panel = &box(root, "panel", {0, 0, 1080, 1920}, {0, 0, 1, 1});
+        panel->set_active(false);
+        auto& opener = box(root, "opener", {40, 1700, 200, 160}, {1, 0, 0, 1});
+        opener.add_component<engine::ui::decode_on_press>().shows = [panel] { return panel; };
+        auto text_in = [](engine::game_object& parent, const char* words, engine::rect r, bool bold) {
+            auto& o = box(parent, std::string(words) + "_t", r, {0, 0, 0, 0});
+            auto& t = o.add_component<engine::ui::text>(words);
+            t.size = 60;
+            t.bold = t.outline = bold;
+        };
+        text_in(*panel, "Season Pass", {100, 100, 880, 120}, true);
+        text_in(*panel, "Play to climb the levels", {100, 250, 880, 80}, false);
+        // A list: a cell in its view, one half a view on (the first scroll steps bring it in) and one
+        // far away, which is left to the scrolling as the drawing leaves it.
+        auto& view = box(*panel, "view", {100, 400, 800, 300}, {0, 0, 0, 0});
+        auto& list = view.add_component<engine::ui::scroll_rect>();
+        auto& content = box(view, "content", {0, 0, 8000, 300}, {0, 0, 0, 0});
+        list.content = &content;
+        text_in(content, "Level 1", {20, 50, 300, 200}, true);
+        text_in(content, "Level 2", {900, 50, 300, 200}, true);
+        text_in(content, "Level 9", {5000, 50, 300, 200}, true);
+        // What the panel hides is not shown when it opens.
+        text_in(*panel, "Hidden", {100, 800, 880, 80}, true);
+        panel->children().back()->set_active(false);
+    });
+    frame.draw(rt);
+    auto* drawing = frame.backend().renderer();
+    ASSERT_NE(drawing, nullptr);
+    run_frames(3);
+    for (int i = 0; i < 3; ++i) frame.draw(rt);
+    EXPECT_EQ(drawing->texts().ahead_renders(), 4);
+    EXPECT_EQ(drawing->texts().renders(), 4);
+
+    // The opening frame finds every text it draws kept, and draws the same pixels as a renderer that
+    // rendered them in that frame.
+    panel->set_active(true);
+    run_frames(1);
+    frame.draw(rt);
+    EXPECT_EQ(drawing->texts().renders(), 4);
+    test_support::offscreen_frame fresh;
+    fresh.draw(rt);
+    ASSERT_NE(fresh.backend().renderer(), nullptr);
+    EXPECT_EQ(fresh.backend().renderer()->texts().renders(), 3);
+    EXPECT_GT(frame.count_not(blue, 100, 100, 880, 300, 0), 1000);  // the letters
+    int differ = 0;
+    for (int y = 0; y < 1920; ++y)
+        for (int x = 0; x < 1080; ++x) differ += frame.at(x, y) != fresh.at(x, y);
+    EXPECT_EQ(differ, 0);
 }
 
 TEST_F(scene_renderer_test, a_button_darkens_its_image_when_pressed_or_disabled_unless_it_has_pictures) {

@@ -9,6 +9,7 @@
 #include "platform/engine/log.h"
 #include "platform/engine/sprite_renderer.h"
 #include "platform/engine/ui/button.h"
+#include "platform/engine/ui/decode_on_press.h"
 #include "platform/engine/ui/image.h"
 #include "platform/engine/ui/input_field.h"
 #include "platform/engine/ui/line.h"
@@ -25,6 +26,9 @@
 namespace platform {
 
 namespace {
+// What the texts of the panels that may open next cost an idle frame at most (past its first text).
+constexpr double ahead_budget_ms = 1.0;
+
 SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     if (!SDL_IntersectRect(&a, &b, &out)) return SDL_Rect{0, 0, 0, 0};
@@ -95,6 +99,8 @@ void scene_renderer::draw(engine::runtime& rt) {
                        view_.height};
     cover_ = 0;
     cover_is_box_ = false;
+    next_panels_.clear();
+    const long long renders_before = texts_.renders();
     if (skip_covered_) {
         finding_ = true;
         draw_scenes(rt, ctx);
@@ -105,6 +111,8 @@ void scene_renderer::draw(engine::runtime& rt) {
     painter_.set_covered(false);
     painter_.set_backdrop(nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);
+    // A frame that had new texts of its own was busy enough.
+    if (texts_.renders() == renders_before) prepare_next_panels(ctx);
     texts_.end_frame();
     if (prescaled_) prescaled_->end_frame();
     // A few frames into the run: opened beside the window's first frame, the helper's faces made that
@@ -231,7 +239,12 @@ void scene_renderer::draw_components(engine::game_object& object, const drawn_ob
             }
             continue;
         }
-        if (auto* img = dynamic_cast<engine::ui::image*>(comp)) {
+        if (auto* opens = dynamic_cast<engine::ui::decode_on_press*>(comp); opens && opens->shows) {
+            const engine::game_object* panel = opens->shows();
+            if (panel && !panel->visible() &&
+                std::find(next_panels_.begin(), next_panels_.end(), panel) == next_panels_.end())
+                next_panels_.push_back(panel);
+        } else if (auto* img = dynamic_cast<engine::ui::image*>(comp)) {
             draw_image(ctx, at, *img, button && button->visible() ? button : nullptr);
         } else if (auto* t = dynamic_cast<engine::ui::text*>(comp)) {
             // A field's own text is its style; the field draws the letters.
@@ -250,6 +263,62 @@ void scene_renderer::draw_components(engine::game_object& object, const drawn_ob
             draw_line(ctx, at, *l, pivot);
         }
     }
+}
+
+void scene_renderer::prepare_next_panels(draw_context& ctx) {
+    if (next_panels_.empty()) return;
+    // Once every text of the panels is kept, one panel a frame is looked at again, in turn: it keeps
+    // its texts alive and finds what changed in it (a new price, a count).
+    const std::size_t n = next_panels_.size();
+    const std::size_t turn = next_turn_++ % n;
+    next_texts_.resize(std::max(next_texts_.size(), n));
+    for (std::size_t i = 0; i < n; ++i) {
+        std::vector<text_request>& texts = next_texts_[i];
+        texts.clear();
+        if (next_settled_ && i != turn) continue;
+        const engine::game_object& panel = *next_panels_[i];
+        const engine::game_object* parent = panel.parent();
+        const engine::affine2 to_canvas =
+            parent && parent->is_interface ? engine::ui::placement_of(*parent).to_canvas : engine::affine2{};
+        name_texts(panel, to_canvas, canvas_, ctx, texts);
+    }
+    // Alternating between the panels: the player may open any of them next.
+    ahead_order_.clear();
+    for (std::size_t k = 0;; ++k) {
+        bool more = false;
+        for (std::size_t i = 0; i < n; ++i)
+            if (k < next_texts_[i].size()) {
+                ahead_order_.push_back(next_texts_[i][k]);
+                more = true;
+            }
+        if (!more) break;
+    }
+    next_settled_ = texts_.render_ahead(ahead_order_, ahead_budget_ms) == 0;
+}
+
+void scene_renderer::name_texts(const engine::game_object& object, const engine::affine2& parent_to_canvas,
+                                const SDL_Rect& clip, draw_context& ctx, std::vector<text_request>& out) {
+    if (!object.is_interface || clip.w <= 0 || clip.h <= 0) return;
+    // As the drawing walk would place it, at full opacity: the opacity is not part of a rendered text.
+    const engine::ui::placement p = engine::ui::place_under(object, parent_to_canvas);
+    const drawn_object at{p.local, view_.canvas_to_output() * p.to_canvas, 1.0f};
+    if (!outside_clip(engine::ui::bounds(p), clip, view_.scale, view_.offset_x, view_.offset_y) &&
+        !object.get_component<engine::ui::input_field>())
+        for (auto& c : object.components())
+            if (auto* t = dynamic_cast<engine::ui::text*>(c.get()))
+                if (auto request = drawn_text_request(ctx, at, t->value(), text_style::of(*t)))
+                    out.push_back(std::move(*request));
+    SDL_Rect inner = clip;
+    if (object.get_component<engine::ui::scroll_rect>()) {
+        // Half a view further on every side: the first steps of a scroll after the opening bring those
+        // cells in.
+        const engine::rect b = engine::ui::bounds(p);
+        inner = pixel_box({(b.x - b.w * 0.5f) * view_.scale + view_.offset_x,
+                           (b.y - b.h * 0.5f) * view_.scale + view_.offset_y, b.w * 2 * view_.scale,
+                           b.h * 2 * view_.scale});
+    }
+    for (auto& ch : object.children())
+        if (ch->active_self()) name_texts(*ch, p.to_canvas, inner, ctx, out);
 }
 
 bool scene_renderer::save_png(const std::string& file) {

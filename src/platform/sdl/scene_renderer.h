@@ -14,10 +14,16 @@
 // box, an opaque picture faded over it next (the menu's pattern) is copied already blended with it.
 // The first walk also names the frame's texts to the text cache, which renders the new ones grouped
 // by size before the drawing walk.
+//
+// A panel that a visible button opens (the button's engine::ui::decode_on_press names it) has its
+// texts rendered ahead: after a frame that rendered no new text of its own, the renderer walks those
+// panels as they would stand were they shown now and renders their new texts within a small budget,
+// alternating between the panels, so the frame that opens one finds its texts kept.
 #include <SDL.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/runtime.h"
 #include "platform/sdl/canvas_view.h"
@@ -62,6 +68,10 @@ class scene_renderer {
     void draw_components(engine::game_object& object, const drawn_object& at, const SDL_Rect& clip,
                          bool off_view, draw_context& ctx);
     void draw_scenes(engine::runtime& rt, draw_context& ctx);
+    // The texts of the panels the frame's buttons open, rendered ahead (see above).
+    void prepare_next_panels(draw_context& ctx);
+    void name_texts(const engine::game_object& object, const engine::affine2& parent_to_canvas,
+                    const SDL_Rect& clip, draw_context& ctx, std::vector<text_request>& out);
     // Numbers the frame's drawing steps in order (the same in both walks) and tells the painter
     // whether this one is covered.
     long begin_item();
@@ -81,6 +91,12 @@ class scene_renderer {
     long item_ = 0, cover_ = 0;  // the current step; the last full-canvas opaque one
     bool cover_is_box_ = false;  // that one a plain box, of this colour:
     SDL_Color cover_colour_{};
+    // What the frame's visible buttons open, hidden yet; valid for the frame that named them only.
+    std::vector<const engine::game_object*> next_panels_;
+    std::vector<std::vector<text_request>> next_texts_;  // by panel, reused from frame to frame
+    std::vector<text_request> ahead_order_;
+    std::size_t next_turn_ = 0;
+    bool next_settled_ = false;  // the last look found every text of the panels kept
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/sdl/text_cache.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 #include <optional>
@@ -156,6 +157,31 @@ void text_cache::render_prepared() {
         r.last_used = frame_;
         entries_.emplace(std::move(todo[i].first), r);
     }
+}
+
+int text_cache::render_ahead(const std::vector<text_request>& requests, double budget_ms) {
+    const auto start = std::chrono::steady_clock::now();
+    int rendered = 0, missing = 0;
+    for (const text_request& request : requests) {
+        if (request.text.empty()) continue;
+        std::string key = key_of(request);
+        if (auto it = entries_.find(key); it != entries_.end()) {
+            it->second.last_used = frame_;
+            continue;
+        }
+        ++missing;
+        if (rendered > 0 &&
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() >=
+                budget_ms)
+            continue;  // the rest are only kept alive this frame
+        rendered_text made = render(request);
+        if (!made.letters) continue;
+        ++rendered;
+        ++ahead_renders_;
+        made.last_used = frame_;
+        entries_.emplace(std::move(key), made);
+    }
+    return missing;
 }
 
 void text_cache::end_frame() {

@@ -56,12 +56,19 @@ class text_cache {
     void prepare(const text_request& request);
     // Renders every text noted since the last call, grouped so that each size is set once.
     void render_prepared();
+    // Texts a panel that may open next will draw (scene_renderer names them in idle frames): one kept
+    // already counts as used, so it stays while the panel can still open; those not kept are rendered
+    // in the order given, on this thread, until `budget_ms` has gone by (at least one), and come out
+    // as the frame that shows them would render them. Answers how many of them were not kept when
+    // asked.
+    int render_ahead(const std::vector<text_request>& requests, double budget_ms);
     // Ages the entries; those unused for `keep_frames` frames are freed.
     void end_frame();
 
     std::size_t size() const { return entries_.size(); }
     long long renders() const { return renders_; }                // how many times a text had to be rendered
     long long helper_renders() const { return helper_renders_; }  // of those, on the helper's thread
+    long long ahead_renders() const { return ahead_renders_; }    // of those, ahead of their frame
     static constexpr long long keep_frames = 300;
 
   private:
@@ -86,6 +93,7 @@ class text_cache {
     long long frame_ = 0;
     long long renders_ = 0;
     long long helper_renders_ = 0;
+    long long ahead_renders_ = 0;
 };
 
 }  // namespace platform
