@@ -46,6 +46,24 @@ void Pass_panel::on_destroyed() {
 
 void Pass_panel::Init() {
     New_token();
+    // Hidden, the panel stands as it will open, so that the renderer, which renders ahead the texts
+    // of a panel a visible button opens, finds the track's texts before the first opening.
+    Show_panel();
+    Place_track();
+    for (std::size_t i = 0; i < free_reward_mass.size(); ++i)
+        for (engine::game_object* cell : {free_reward_mass[i], i < pass_reward_mass.size() ? pass_reward_mass[i] : nullptr})
+            if (cell && cell->active_self())
+                if (auto* r = cell->get_component<Pass_reward>()) {
+                    r->Init();
+                    r->Show();
+                }
+}
+
+void Pass_panel::Place_track() {
+    const int lv = Save::save.lv_pass_count;
+    const float at = lv <= pass_rules::levels ? scrollSize * static_cast<float>(std::max(0, lv)) : 1.0f;
+    if (scrollbar) scrollbar->set_value(at);
+    Scroll();
 }
 
 void Pass_panel::Check_pass() {
@@ -104,10 +122,7 @@ void Pass_panel::Open_Reward() {
     open = true;
     set_shown(reward_panel, true);
     Show_panel();
-    const int lv = Save::save.lv_pass_count;
-    const float at = lv <= pass_rules::levels ? scrollSize * static_cast<float>(std::max(0, lv)) : 1.0f;
-    if (scrollbar) scrollbar->set_value(at);
-    Scroll();
+    Place_track();
 }
 
 void Pass_panel::Show_panel() {

@@ -67,6 +67,8 @@ class Pass_panel : public engine::component, public Initialization {
 
   private:
     void scrolled(float) { Scroll(); }
+    // The track scrolled to the player's level, with its window of cells filled in.
+    void Place_track();
     float position() const;
     bool checking_ = false;  // inside Check_pass: the levels it raises are its own loop's
 };
