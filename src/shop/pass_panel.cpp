@@ -51,7 +51,8 @@ void Pass_panel::Init() {
     Show_panel();
     Place_track();
     for (std::size_t i = 0; i < free_reward_mass.size(); ++i)
-        for (engine::game_object* cell : {free_reward_mass[i], i < pass_reward_mass.size() ? pass_reward_mass[i] : nullptr})
+        for (engine::game_object* cell :
+             {free_reward_mass[i], i < pass_reward_mass.size() ? pass_reward_mass[i] : nullptr})
             if (cell && cell->active_self())
                 if (auto* r = cell->get_component<Pass_reward>()) {
                     r->Init();
