@@ -2,7 +2,12 @@
 // past 70, buying levels and the pass, claims once each, the badge and the progress texts.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/engine/ui/layout.h"
+#include "platform/engine/ui/text.h"
 #include "shop/pass_panel.h"
 #include "shop/pass_reward.h"
 #include "shop/pass_rules.h"
@@ -79,6 +84,38 @@ struct pass_panel : shop_test::shop_fixture {
         ASSERT_TRUE(shown("pass_panel"));
     }
 };
+
+TEST_F(pass_panel, hidden_after_the_start_the_panel_stands_as_its_first_opening_shows_it) {
+    // The renderer renders ahead the texts of a hidden panel as it stands: what the opening changes
+    // would be rendered by the opening frame itself.
+    player(0, 0, 0);
+    Save::save.lv_pass_count = 12;
+    Save::save.price_pass = pass_rules::price_at(12);
+    Save::save.buy_pass = true;
+    open_main();
+    engine::game_object& panel = get("pass_panel");
+    ASSERT_FALSE(panel.visible());
+    auto stands = [&panel] {
+        std::vector<std::string> out;
+        std::function<void(const engine::game_object&, const std::string&)> walk =
+            [&](const engine::game_object& o, const std::string& path) {
+                std::string line = path + (o.active_self() ? " on" : " off") + " at " +
+                                   std::to_string(o.layout.position.x) + "," +
+                                   std::to_string(o.layout.position.y);
+                if (auto* t = o.get_component<engine::ui::text>()) line += " '" + t->value() + "'";
+                out.push_back(line);
+                for (const auto& ch : o.children()) walk(*ch, path + "/" + ch->name());
+            };
+        for (const auto& ch : panel.children()) walk(*ch, ch->name());
+        return out;
+    };
+    const std::vector<std::string> hidden = stands();
+    open_pass();
+    const std::vector<std::string> opened = stands();
+    ASSERT_EQ(hidden.size(), opened.size());
+    for (std::size_t i = 0; i < hidden.size(); ++i) EXPECT_EQ(hidden[i], opened[i]);
+    EXPECT_TRUE(shown("Pass_reward.Add_reward_free_12"));
+}
 
 TEST_F(pass_panel, a_new_season_shows_level_0_of_50_tokens_and_both_rewards_waiting) {
     player(0, 0, 0);
