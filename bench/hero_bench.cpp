@@ -26,18 +26,11 @@ std::string collection() {
 }
 
 void hero_list_frames(benchmark::State& state) {
-    bench_frames::menu_run run("hero_bench", collection());
-    platform::headless_backend offscreen(run.rt.resources().root() + "/fonts", 540, 960);
-    auto* manager_object = run.find("Panel_Manager");
-    auto* index_object = run.find("Hero_check_index");
-    if (!manager_object || !index_object || !offscreen.draw(run.rt)) {
-        state.SkipWithError("no menu or no software renderer");
-        return;
-    }
-    offscreen.renderer()->set_shortcuts(state.range(0) != 0);
-    auto& manager = *manager_object->get_component<Panel_Manager>();
-    auto& index = *index_object->get_component<Hero_check_index>();
-    bench_frames::scroll_panel_frames(state, run, offscreen,
+    bench_frames::panel_run<Hero_check_index> menu(state, "hero_bench", collection(), "Hero_check_index");
+    if (!menu.ready) return;
+    Panel_Manager& manager = *menu.manager;
+    Hero_check_index& index = *menu.panel;
+    bench_frames::scroll_panel_frames(state, menu.run, menu.offscreen,
                                       {[&] {  // back to the main panel, then the list opens afresh
                                            manager.Open_main_panel();
                                            manager.Open_hero_panel();

@@ -23,22 +23,15 @@ constexpr const char* player = R"({"new_game": true, "pass_5": true, "language_n
     "chest_n": 0, "statistics": [1, 1, 1, 1]}]})";
 
 void pass_panel_scrolled(benchmark::State& state) {
-    bench_frames::menu_run run("zelk_pass_bench", player);
-    platform::headless_backend offscreen(run.rt.resources().root() + "/fonts", 540, 960);
-    engine::game_object* manager_object = run.find("Panel_Manager");
-    engine::game_object* pass_object = run.find("Pass_panel");
-    if (!manager_object || !pass_object || !offscreen.draw(run.rt)) {
-        state.SkipWithError("no menu, no season pass or no software renderer");
-        return;
-    }
-    offscreen.renderer()->set_shortcuts(state.range(0) != 0);
-    auto& manager = *manager_object->get_component<Panel_Manager>();
-    auto& pass = *pass_object->get_component<Pass_panel>();
+    bench_frames::panel_run<Pass_panel> menu(state, "zelk_pass_bench", player, "Pass_panel");
+    if (!menu.ready) return;
+    Panel_Manager& manager = *menu.manager;
+    Pass_panel& pass = *menu.panel;
     if (!pass.scrollbar) {
         state.SkipWithError("the season pass has no scroll bar");
         return;
     }
-    bench_frames::scroll_panel_frames(state, run, offscreen,
+    bench_frames::scroll_panel_frames(state, menu.run, menu.offscreen,
                                       {[&] {  // from the main panel, the track opens afresh at level 0
                                            manager.Open_main_panel();
                                            manager.Open_pass_panel();

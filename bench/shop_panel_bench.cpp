@@ -19,18 +19,11 @@ constexpr const char* player = R"({"new_game": true, "language_n": 0, "name_hero
     "chest_n": 0, "statistics": [1, 1, 1, 1]}]})";
 
 void shop_panel_scrolled(benchmark::State& state) {
-    bench_frames::menu_run run("zelk_shop_bench", player);
-    platform::headless_backend offscreen(run.rt.resources().root() + "/fonts", 540, 960);
-    engine::game_object* manager_object = run.find("Panel_Manager");
-    engine::game_object* shop_object = run.find("Shop_panel");
-    if (!manager_object || !shop_object || !offscreen.draw(run.rt)) {
-        state.SkipWithError("no menu, no shop or no software renderer");
-        return;
-    }
-    offscreen.renderer()->set_shortcuts(state.range(0) != 0);
-    auto& manager = *manager_object->get_component<Panel_Manager>();
-    auto& shop = *shop_object->get_component<Shop_panel>();
-    bench_frames::scroll_panel_frames(state, run, offscreen,
+    bench_frames::panel_run<Shop_panel> menu(state, "zelk_shop_bench", player, "Shop_panel");
+    if (!menu.ready) return;
+    Panel_Manager& manager = *menu.manager;
+    Shop_panel& shop = *menu.panel;
+    bench_frames::scroll_panel_frames(state, menu.run, menu.offscreen,
                                       {[&] {
                                            // The shop keeps its place between visits: each pass
                                            // starts at the catalogue's start, as the first visit does.

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "headless_game.h"
+#include "menu/panel_manager.h"
 #include "platform/headless/headless_backend.h"
 #include "support/frame_times.h"
 
@@ -30,6 +31,38 @@ struct menu_run : harness::menu_game {
         options.profile_json = profile;
         return options;
     }
+};
+
+// A main-menu panel's benchmark, set up: the game headless on its main menu for `profile`, drawn by
+// the software renderer at the window's default size (540 x 960) with its shortcuts on or off as the
+// benchmark's argument says, and the panel manager and the `Panel` component of the object named
+// `object` found. Without one of them, or without the renderer, the benchmark is skipped and `ready`
+// stays false.
+template <class Panel>
+struct panel_run {
+    panel_run(benchmark::State& state, const std::string& name, const std::string& profile,
+              const std::string& object)
+        : run(name, profile), offscreen(run.rt.resources().root() + "/fonts", 540, 960) {
+        engine::game_object* manager_object = run.find("Panel_Manager");
+        engine::game_object* panel_object = run.find(object);
+        manager = manager_object ? manager_object->get_component<Panel_Manager>() : nullptr;
+        panel = panel_object ? panel_object->get_component<Panel>() : nullptr;
+        if (!manager || !panel || !offscreen.draw(run.rt)) {
+            missing = "no menu, no " + object + " or no software renderer";
+            state.SkipWithError(missing.c_str());
+            return;
+        }
+        offscreen.renderer()->set_shortcuts(state.range(0) != 0);
+        ready = true;
+    }
+    menu_run run;
+    platform::headless_backend offscreen;
+    Panel_Manager* manager = nullptr;
+    Panel* panel = nullptr;
+    bool ready = false;
+
+  private:
+    std::string missing;  // the skip's message, which must outlive the call
 };
 
 // `input`, run first, stands for what the frame's input does (a tap that opens a panel, a drag).
